@@ -1,0 +1,157 @@
+// Spec store slot table and component clearing (see spec_store.h).
+#include "core/spec_store.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/text_number.h"
+
+namespace ovw {
+
+namespace {
+
+constexpr std::array<int, kMenuCount + 2> kMenuBase = {0, 0, 8, 35, 111, 142, 160, 170, 175, 190, kSpecSlotCount};
+
+struct PickSpec {
+  int menu;
+  int spec;
+};
+constexpr PickSpec kPickLists[] = {
+    {1, 0}, {1, 2}, {1, 3}, {2, 7}, {2, 8}, {2, 12}, {2, 14}, {3, 0}, {4, 0}, {5, 0}, {5, 5},
+    {5, 6}, {5, 7}, {5, 11}, {5, 12}, {5, 13}, {6, 0}, {6, 6}, {6, 7}, {6, 8}, {7, 3}, {7, 4},
+};
+
+constexpr int kFrontResultFields[] = {32, 33, 35, 36, 38, 40, 41, 42, 44, 45, 47, 49};
+
+const std::string kEmpty;
+
+}  // namespace
+
+int MenuBase(int menu) {
+  if (menu < 1 || menu > kMenuCount) return 0;
+  return kMenuBase[menu];
+}
+
+int MenuSlotCount(int menu) {
+  if (menu < 1 || menu > kMenuCount) return 0;
+  return kMenuBase[menu + 1] - kMenuBase[menu];
+}
+
+int SlotOf(int menu, int spec) {
+  if (menu < 1 || menu > kMenuCount) {
+    return (spec >= 0 && spec < kSpecSlotCount) ? spec : -1;
+  }
+  if (spec < 0 || spec >= MenuSlotCount(menu)) return -1;
+  return MenuBase(menu) + spec;
+}
+
+bool PickListFlag(int slot) {
+  for (const auto& p : kPickLists) {
+    if (MenuBase(p.menu) + p.spec == slot) return true;
+  }
+  return false;
+}
+
+bool IsPickList(int menu, int spec) {
+  int slot = SlotOf(menu, spec);
+  return slot >= 0 && PickListFlag(slot);
+}
+
+bool IsFrontResultField(int spec) {
+  for (int f : kFrontResultFields) {
+    if (f == spec) return true;
+  }
+  return false;
+}
+
+int& ChangedFlags::ForKind(int kind) {
+  switch (kind) {
+    case kKindEngine: return engine;
+    case kKindFront: return front;
+    case kKindRear: return rear;
+    default: return vehicle;
+  }
+}
+
+SpecStore::SpecStore() = default;
+
+const std::string& SpecStore::Text(int menu, int spec) const {
+  int slot = SlotOf(menu, spec);
+  return slot < 0 ? kEmpty : slots_[slot];
+}
+
+void SpecStore::SetText(int menu, int spec, std::string text) {
+  int slot = SlotOf(menu, spec);
+  if (slot >= 0) slots_[slot] = std::move(text);
+}
+
+const std::string& SpecStore::Slot(int slot) const {
+  return (slot < 0 || slot >= kSpecSlotCount) ? kEmpty : slots_[slot];
+}
+
+void SpecStore::SetSlot(int slot, std::string text) {
+  if (slot >= 0 && slot < kSpecSlotCount) slots_[slot] = std::move(text);
+}
+
+double SpecStore::Value(int menu, int spec) const { return NumericValue(Text(menu, spec)); }
+
+int SpecStore::PickIndex(int menu, int spec) const {
+  const std::string& t = Text(menu, spec);
+  if (Trim(t).empty()) return -1;
+  return RoundHalfEven(NumericValue(t));
+}
+
+void SpecStore::ClearVehicle() {
+  for (int slot = 0; slot < MenuBase(kMenuConditions); ++slot) {
+    slots_[slot] = PickListFlag(slot) ? "-1" : "";
+  }
+  powerCurve = PowerCurveTable{};
+  comments = {};
+  files = {};
+  changed.Clear();
+}
+
+void SpecStore::ClearEngine() {
+  powerCurve = PowerCurveTable{};
+  comments[kKindEngine].clear();
+  SetText(kMenuEngine, 1, "");
+  SetText(kMenuEngine, 2, "-1");
+  files[kKindEngine] = ComponentFile{};
+  changed.engine = 0;
+  changed.vehicle = 1;
+}
+
+void SpecStore::ClearFront() {
+  for (int spec = 0; spec <= 53; ++spec) {
+    if (!IsFrontResultField(spec)) SetText(kMenuFront, spec, "");
+  }
+  comments[kKindFront].clear();
+  files[kKindFront] = ComponentFile{};
+  changed.front = 0;
+  changed.vehicle = 1;
+}
+
+void SpecStore::ClearRear() {
+  for (int spec = 1; spec <= 26; ++spec) SetText(kMenuRear, spec, "");
+  comments[kKindRear].clear();
+  files[kKindRear] = ComponentFile{};
+  changed.rear = 0;
+  changed.vehicle = 1;
+}
+
+void SpecStore::Clear(int kind) {
+  switch (kind) {
+    case kKindVehicle: ClearVehicle(); break;
+    case kKindEngine: ClearEngine(); break;
+    case kKindFront: ClearFront(); break;
+    case kKindRear: ClearRear(); break;
+    default: break;
+  }
+}
+
+std::string SpecStore::DisplayName(int kind) const {
+  if (kind < 0 || kind > 3 || files[kind].displayName.empty()) return "Untitled";
+  return files[kind].displayName;
+}
+
+}  // namespace ovw

@@ -1,0 +1,129 @@
+// The spec store: every value the racer enters (engine, vehicle, suspensions, running
+// conditions, match inputs, jacking and calculation-menu values) held as text, addressed by
+// (menu, spec), together with the engine power curve, the four comments, the files the
+// components came from and their changed flags.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ovw {
+
+constexpr int kMenuCount = 9;          // menus 1..9
+constexpr int kSpecSlotCount = 201;    // slots 0..200
+constexpr int kSavedSlotCount = 191;   // slots 0..190 go into a complete vehicle file
+constexpr int kPowerCurveRows = 14;
+
+// Menu numbers.
+enum Menu : int {
+  kMenuEngine = 1,
+  kMenuVehicle = 2,
+  kMenuFront = 3,
+  kMenuRear = 4,
+  kMenuConditions = 5,
+  kMenuDriving = 6,
+  kMenuMatch = 7,
+  kMenuJacking = 8,
+  kMenuCalc = 9,
+};
+
+// Kinds of file the shared file routines work on; also the index of the comments, the
+// component files and the changed flags. -1 while an imported engine curve is being corrected.
+enum FileKindValue : int {
+  kKindImportedCurve = -1,
+  kKindVehicle = 0,
+  kKindEngine = 1,
+  kKindFront = 2,
+  kKindRear = 3,
+};
+
+// First slot of a menu; menus outside 1..9 start at slot 0.
+int MenuBase(int menu);
+// Number of slots of a menu (difference to the next menu's first slot); 0 outside 1..9.
+int MenuSlotCount(int menu);
+// Slot of (menu, spec), or -1 when the spec lies outside the menu's slots.
+int SlotOf(int menu, int spec);
+// True for exactly the specs chosen from a pick-list.
+bool PickListFlag(int slot);
+bool IsPickList(int menu, int spec);
+
+struct PowerCurveRow {
+  std::string rpm;
+  std::string torque;  // lb-ft
+  std::string hp;
+  bool operator==(const PowerCurveRow&) const = default;
+};
+using PowerCurveTable = std::array<PowerCurveRow, kPowerCurveRows>;
+
+struct ComponentFile {
+  std::string path;         // full path, empty when untitled
+  std::string displayName;  // file name without folder
+  bool operator==(const ComponentFile&) const = default;
+};
+
+// 1 means changed since the last open or save.
+struct ChangedFlags {
+  int vehicle = 0;
+  int engine = 0;
+  int front = 0;
+  int rear = 0;
+  void Clear() { vehicle = engine = front = rear = 0; }
+  int& ForKind(int kind);
+  bool operator==(const ChangedFlags&) const = default;
+};
+
+// Upper and lower limits of the specs of the screen that is open, by spec number.
+struct SpecLimits {
+  static constexpr int kSize = 80;
+  std::array<float, kSize> upper{};
+  std::array<float, kSize> lower{};
+  std::array<std::string, kSize> upperText{};  // as written, for the whole-number rule
+  std::array<std::string, kSize> lowerText{};
+};
+
+class SpecStore {
+ public:
+  SpecStore();
+
+  const std::string& Text(int menu, int spec) const;
+  void SetText(int menu, int spec, std::string text);
+  const std::string& Slot(int slot) const;
+  void SetSlot(int slot, std::string text);
+
+  // Numeric value by the one conversion every calculation uses.
+  double Value(int menu, int spec) const;
+  // Pick-list index: nearest integer to the numeric value; -1 when empty.
+  int PickIndex(int menu, int spec) const;
+  bool IsBlank(int menu, int spec) const { return Text(menu, spec).empty(); }
+
+  const std::array<std::string, kSpecSlotCount>& Slots() const { return slots_; }
+
+  PowerCurveTable powerCurve{};
+  std::array<std::string, 4> comments{};  // vehicle, engine, front, rear
+  std::array<ComponentFile, 4> files{};   // by kind
+  ChangedFlags changed{};
+  int fileKind = kKindVehicle;
+  int currentMenu = 0;
+  SpecLimits limits{};
+
+  // File, New for each component (what stays and what goes is part of the racer's contract:
+  // clearing the vehicle keeps the weather and track).
+  void ClearVehicle();
+  void ClearEngine();
+  void ClearFront();
+  void ClearRear();
+  void Clear(int kind);
+
+  // Display name of a component: its file name, or "Untitled".
+  std::string DisplayName(int kind) const;
+
+ private:
+  std::array<std::string, kSpecSlotCount> slots_{};
+};
+
+// The result fields of the front screen that File, New leaves in the store (their displays are
+// blanked instead).
+bool IsFrontResultField(int spec);
+
+}  // namespace ovw

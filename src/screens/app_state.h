@@ -1,0 +1,17 @@
+// The one state object of the program: every value that lives as long as the program runs
+// (spec store, configuration, results, search and replay state, caches of the calculations)
+// and the ports to the person. Owned by main(); routines take it, or the part they need, by
+// reference.
+#pragma once
+
+#include "core/core_state.h"
+#include "platform/ports.h"
+
+namespace ovw {
+
+struct AppState {
+  CoreState core;
+  Ports ports;
+};
+
+}  // namespace ovw
