@@ -1,28 +1,43 @@
 // ovalwright-cli: the command-line front end over the same core as the desktop program.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/command.h"
 #include "core/program_folder.h"
+
+namespace ovw::cli {
+
+std::vector<CommandInfo>& Commands() {
+  static std::vector<CommandInfo> commands;
+  return commands;
+}
+
+}  // namespace ovw::cli
 
 namespace {
 
-const char* kUsage =
-    "Usage: ovalwright-cli [--folder DIR] COMMAND [ARGS...]\n"
-    "\n"
-    "Options:\n"
-    "  --folder DIR   use DIR as the program folder (shipped data, libraries, configuration)\n"
-    "  --help         show this help\n";
+void PrintUsage(std::ostream& out) {
+  out << "Usage: ovalwright-cli [--folder DIR] COMMAND [ARGS...]\n\n"
+         "Options (before the command or after its arguments):\n"
+         "  --folder DIR   use DIR as the program folder (shipped data, libraries, configuration)\n"
+         "  --help         show this help\n";
+  auto commands = ovw::cli::Commands();
+  std::sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  if (!commands.empty()) out << "\nCommands:\n";
+  for (const auto& c : commands) out << "  " << c.usage << "\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  ovw::ProgramFolder folder(ovw::ExecutableFolder());
+  ovw::cli::CommandContext ctx{ovw::ProgramFolder(ovw::ExecutableFolder()), {}};
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
-      std::cout << kUsage;
+      PrintUsage(std::cout);
       return 0;
     }
     if (args[i] == "--folder") {
@@ -30,15 +45,22 @@ int main(int argc, char** argv) {
         std::cerr << "--folder needs a folder\n";
         return 1;
       }
-      folder = ovw::ProgramFolder(args[++i]);
+      ctx.folder = ovw::ProgramFolder(args[++i]);
       continue;
     }
     rest.push_back(args[i]);
   }
   if (rest.empty()) {
-    std::cerr << kUsage;
+    PrintUsage(std::cerr);
     return 1;
   }
-  std::cerr << "Unknown command: " << rest[0] << "\n" << kUsage;
+  for (const auto& c : ovw::cli::Commands()) {
+    if (c.name == rest[0]) {
+      ctx.args.assign(rest.begin() + 1, rest.end());
+      return c.run(ctx);
+    }
+  }
+  std::cerr << "Unknown command: " << rest[0] << "\n";
+  PrintUsage(std::cerr);
   return 1;
 }

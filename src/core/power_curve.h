@@ -1,0 +1,44 @@
+// The engine's power curve as the calculations see it: the entered rows sorted into a curve
+// with a low point below and an end point above, and the peak torque and peak HP with their
+// RPMs. One routine serves the lap calculation, the main-screen summary and the file previews,
+// so every screen quotes the same peaks.
+#pragma once
+
+#include <array>
+
+#include "core/spec_store.h"
+
+namespace ovw {
+
+struct CurvePoint {
+  double rpm = 0;
+  double torque = 0;  // lb-ft
+};
+
+struct PreparedCurve {
+  // Points 0..n: 0 the low point, 1..n-1 the entered rows in RPM order, n the end point.
+  std::array<CurvePoint, kPowerCurveRows + 2> points{};
+  int n = 1;
+  double peakHp = 0;
+  double rpmAtPeakHp = 0;
+  double peakTorque = 0;
+  double rpmAtPeakTorque = 4000;
+  double upperRpm = 0;  // the end point's RPM: highest entered RPM + 300
+};
+
+// Builds the uncorrected curve from the table. A row counts only when its RPM, torque and HP
+// are all non-zero; a row whose RPM repeats one already in the curve is moved up to
+// Int(RPM + 1.5) and that text is written back into the table.
+PreparedCurve PreparePowerCurve(PowerCurveTable& table);
+
+struct PowerCurvePeaks {
+  double peakHp = 0;
+  double rpmAtPeakHp = 0;
+  double peakTorque = 0;
+  double rpmAtPeakTorque = 4000;
+};
+
+// The peaks of a table without touching it (the RPM of a duplicate row is taken as corrected).
+PowerCurvePeaks PeaksOf(const PowerCurveTable& table);
+
+}  // namespace ovw
