@@ -5,12 +5,14 @@
 #pragma once
 
 #include "core/core_state.h"
+#include "files/files_state.h"
 #include "platform/ports.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
+  FilesState files;
   Ports ports;
 };
 
