@@ -15,8 +15,8 @@ bool IsPdf(Document document) { return document != Document::kReadme; }
 std::string MenuItemOf(Document document) {
   switch (document) {
     case Document::kManual: return "Display User's Manual";
-    case Document::kSupplement: return "Display Supplement to User's Manual";
-    case Document::kReadme: return "Display Readme File";
+    case Document::kSupplement: return "Display Manual Supplement";
+    case Document::kReadme: return "Display Readme.doc File";
   }
   return "";
 }
