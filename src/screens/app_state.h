@@ -7,12 +7,14 @@
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/ports.h"
+#include "sim/sim_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
   FilesState files;
+  SimState sim;
   Ports ports;
 };
 
