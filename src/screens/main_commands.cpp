@@ -59,6 +59,11 @@ void MainCommands::SaveVehicleToLibrary() {
 }
 
 void MainCommands::SaveVehicle() {
+  // A vehicle that never had a name gets one in the save window rather than "untitled".
+  if (state_.core.specs.files[kKindVehicle].path.empty()) {
+    SaveVehicleAs();
+    return;
+  }
   FileContext ctx = FileContextOf(state_);
   if (ovw::SaveVehicleToLibrary(ctx) == WriteStatus::Ok) Replaced();
 }

@@ -55,7 +55,8 @@ class MainCommands {
   // Command 5: "Save Changes to Same File Name?" (Cancel is the default when nothing changed);
   // Yes saves under the current name, No opens the save window.
   void SaveVehicleToLibrary();
-  // File, "Save Vehicle": library save without a question.
+  // File, "Save Vehicle": library save without a question (a vehicle without a file goes to the
+  // save window).
   void SaveVehicle();
   // File, "Save As": the save window.
   void SaveVehicleAs();

@@ -23,7 +23,7 @@ int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
 
   QtDialogs dialogs;
   QtProgress progress;
-  QtFileDialogs fileDialogs(state.core.folder);
+  QtFileDialogs fileDialogs(state);
   QtPrinter printer;
   QtLauncher launcher;
   SystemClock clock;

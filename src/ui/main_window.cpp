@@ -21,9 +21,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 
 #include "screens/main_screen_texts.h"
 #include "ui/qt_text.h"
+#include "ui/tip_window.h"
+#include "ui/windows_commands_window.h"
 
 namespace ovw {
 
@@ -58,8 +61,12 @@ std::string SystemDecimalPoint() { return S(QLocale::system().decimalPoint()); }
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, QWidget* parent)
-    : QMainWindow(parent), state_(state), model_(state, std::move(hooks), this, SystemDecimalPoint()) {
+MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, MainCommandHooks commandHooks, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      model_(state, std::move(hooks), this, SystemDecimalPoint()),
+      commandHooks_(std::move(commandHooks)),
+      commands_(state, CompleteHooks(commandHooks_)) {
   setObjectName(QStringLiteral("frmMain"));
   BuildWindow();
   BuildMenus();
@@ -85,14 +92,14 @@ void MainWindow::BuildWindow() {
     if (*t.toolTip) button->setToolTip(Q(t.toolTip));
     button->setMinimumHeight(44);
     button->installEventFilter(this);
-    // Only Quit works in this build; the others arrive with their calculations and windows.
-    button->setEnabled(index == kCmdQuit);
+    button->setEnabled(CommandAvailable(index));
     commandButtons_[index] = button;
     band->addWidget(button);
   }
   commandButtons_[kCmdSeeCar]->hide();
   commandButtons_[kCmdTorqwell]->hide();
   connect(commandButtons_[kCmdQuit], &QPushButton::clicked, this, &QWidget::close);
+  WireCommandButtons();
   outer->addLayout(band);
 
   auto* body = new QHBoxLayout;
@@ -191,45 +198,54 @@ void MainWindow::BuildMenus() {
   };
   Dialogs& dialogs = *state_.ports.dialogs;
 
+  // Every command stores the comment box first, so a save or an open never loses what was typed.
+  auto command = [this](QMenu* menu, const char* caption, const char* keys, std::function<void()> run) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    if (*keys) a->setShortcut(QKeySequence(QString::fromUtf8(keys)));
+    connect(a, &QAction::triggered, this, [this, run] {
+      StoreComment();
+      run();
+    });
+    return a;
+  };
+
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  disabled(file->addAction(QStringLiteral("&New")))->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  disabled(file->addAction(QStringLiteral("Open Example Vehicle from Orrinvale")));
-  disabled(file->addAction(QStringLiteral("&Open One of My Saved Vehicles")))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  disabled(file->addAction(QStringLiteral("&Save Vehicle")))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  disabled(file->addAction(QStringLiteral("Save &As")))->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-  disabled(file->addAction(QStringLiteral("Open from Floppy Disk/CD")));
-  disabled(file->addAction(QStringLiteral("Save to Floppy Disk/CD")));
+  command(file, "&New", "Ctrl+N", [this] { commands_.NewVehicle(); });
+  command(file, kOpenExampleVehicleCaption, "", [this] { commands_.OpenVehicleLibrary(true); });
+  command(file, "&Open One of My Saved Vehicles", "Ctrl+O", [this] { commands_.OpenVehicleLibrary(false); });
+  command(file, "&Save Vehicle", "Ctrl+S", [this] { commands_.SaveVehicle(); });
+  command(file, "Save &As", "Ctrl+A", [this] { commands_.SaveVehicleAs(); });
+  command(file, "Open from Floppy Disk/CD", "", [this] { commands_.OpenFromRemovable(MediaFolder()); });
+  command(file, "Save to Floppy Disk/CD", "", [this] { commands_.SaveToRemovable(MediaFolder()); });
   file->addSeparator();
-  connect(file->addAction(QStringLiteral("Print Main Screen")), &QAction::triggered, this,
-          [&dialogs] { dialogs.Message("", PrintMainScreenText(), Icon::Information); });
-  connect(file->addAction(QStringLiteral("Print Blank Worksheet")), &QAction::triggered, this,
-          [&dialogs] { dialogs.Message("", PrintBlankWorksheetText(), Icon::Information); });
-  QAction* setup = file->addAction(QStringLiteral("Windows Printer Setup"));
-  setup->setEnabled(state_.ports.printer != nullptr);
-  connect(setup, &QAction::triggered, this, [this] {
-    if (state_.ports.printer) state_.ports.printer->Setup();
-  });
+  command(file, "Print Main Screen", "", [this] { commands_.PrintMainScreen(); });
+  command(file, "Print Blank Worksheet", "", [this] { commands_.PrintBlankWorksheet(); });
+  command(file, "Windows Printer Setup", "", [this] { PrinterSetup(); })->setEnabled(state_.ports.printer != nullptr);
   file->addSeparator();
   QAction* exitAction = file->addAction(QStringLiteral("E&xit Program"));
   exitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
   connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
   QMenu* results = menuBar()->addMenu(QStringLiteral("&Results"));
-  disabled(results->addAction(QStringLiteral("&Calculate Lap Times ")));
+  command(results, "&Calculate Lap Times ", "", [this] { commands_.CalculateLapTimes(); })
+      ->setEnabled(HasCalculation());
   QMenu* reports = results->addMenu(QStringLiteral("Reports"));
+  // The Vehicle Calculations report arrives with the suspension reports.
   disabled(reports->addAction(QStringLiteral("Vehicle Calculations")));
-  disabled(reports->addAction(QStringLiteral("More Reports")));
+  command(reports, "More Reports", "", [this] { commands_.MoreReports(); })->setEnabled(HasCalculation());
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  disabled(help->addAction(QStringLiteral("Help on Main Screen")));
-  disabled(help->addAction(QStringLiteral("Introduction to basic Windows Commands")));
+  command(help, "Help on Main Screen", "", [this] { commands_.Help(nullptr, false); });
+  command(help, "Introduction to basic Windows Commands", "", [this] {
+    WindowsCommandsWindow window(this);
+    window.exec();
+  });
   connect(help->addAction(Q(kAboutTitle)), &QAction::triggered, this,
           [&dialogs] { dialogs.Message(kAboutTitle, AboutText(), Icon::Information); });
   help->addSeparator();
-  disabled(help->addAction(QStringLiteral("Display User's Manual")));
-  disabled(help->addAction(QStringLiteral("Display Manual Supplement")));
-  disabled(help->addAction(QStringLiteral("Display Readme.doc File")));
+  command(help, "Display User's Manual", "", [this] { ShowDocument(Document::kManual); });
+  command(help, "Display Manual Supplement", "", [this] { ShowDocument(Document::kSupplement); });
+  command(help, "Display Readme.doc File", "", [this] { ShowDocument(Document::kReadme); });
 
   QMenu* prefs = menuBar()->addMenu(QStringLiteral("&Preferences"));
   auto checkable = [prefs](const char* caption) {
@@ -429,9 +445,17 @@ void MainWindow::RefreshSummary() {}
 
 bool MainWindow::SummaryVisible() const { return summary_->isVisible(); }
 
-// Help tips open in the tip window; without it a tip stays due (its flag stays 0) and appears
-// once the window is there.
-void MainWindow::ShowTip(int) {}
+// Tip 15 points at the spec buttons; the others stand beside the menu line they talk about.
+void MainWindow::ShowTip(int tip) {
+  std::vector<QWidget*> targets;
+  if (tip == kTipHelpButtons) {
+    targets.assign(specButtons_.begin(), specButtons_.end());
+  } else {
+    targets.push_back(menuBar());
+  }
+  QtTipDisplay display(*state_.ports.dialogs, this, targets);
+  ShowHelpTip(state_.core.config.tips, display, tip);
+}
 
 void MainWindow::ShowMessageWindow(const MessageText& message) {
   QDialog dialog(this);

@@ -6,7 +6,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <filesystem>
+#include <memory>
 
+#include "screens/documents.h"
+#include "screens/main_commands.h"
 #include "screens/main_screen.h"
 #include "screens/main_screen_texts.h"
 
@@ -22,7 +26,10 @@ namespace ovw {
 class MainWindow : public QMainWindow, private MainScreenView {
   Q_OBJECT
  public:
-  MainWindow(AppState& state, MainScreenHooks hooks = {}, QWidget* parent = nullptr);
+  // commandHooks: the lap calculation and the gear search; a command whose hook is empty is
+  // shown disabled.
+  MainWindow(AppState& state, MainScreenHooks hooks = {}, MainCommandHooks commandHooks = {},
+             QWidget* parent = nullptr);
 
   // The first activation: configuration, working copy, start-up messages. Called once the
   // splash has gone (or at once when there is none).
@@ -33,6 +40,9 @@ class MainWindow : public QMainWindow, private MainScreenView {
   QPushButton* CommandButtonAt(int index) const { return commandButtons_[index]; }
   QPushButton* SpecButtonAt(int index) const { return specButtons_[index]; }
   QString HelpBoxText() const;
+  MainCommands& Commands() { return commands_; }
+  // The small menu of "Open Vehicle Library".
+  QMenu* VehicleLibraryMenu() const { return libraryMenu_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,8 +72,23 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void HelpForWidget(QWidget* under);
   void OnFocusWindowChanged(QWindow* window);
 
+  // The commands of this window beyond start-up and exit (main_window_commands.cpp).
+  MainCommandHooks CompleteHooks(MainCommandHooks hooks);
+  bool CommandAvailable(int index) const;
+  bool HasCalculation() const;
+  void WireCommandButtons();
+  void RefreshAfterVehicleChange();
+  void ShowDocument(Document document);
+  void PrinterSetup();
+  std::filesystem::path MediaFolder() const;
+
   AppState& state_;
   MainScreen model_;
+  MainCommandHooks commandHooks_;  // as given: tells which commands this build can run
+  MainCommands commands_;
+  std::unique_ptr<FileSeekPort> fileSeek_;
+  std::unique_ptr<DocumentOpener> documents_;
+  QMenu* libraryMenu_ = nullptr;
   std::array<QPushButton*, kCommandButtonCount> commandButtons_{};
   std::array<QPushButton*, kSpecButtonCount> specButtons_{};
   QLabel* helpBox_ = nullptr;

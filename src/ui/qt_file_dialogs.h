@@ -1,29 +1,29 @@
-// The system's file and folder choosers (the FileDialogs port). The library open and save
-// dialogs are system choosers rooted at the library folder of the file kind.
+// The system's file and folder choosers and the program's own library open and save windows
+// (the FileDialogs port).
 #pragma once
 
-#include "core/program_folder.h"
 #include "platform/ports.h"
 
 namespace ovw {
 
+struct AppState;
+
 class QtFileDialogs : public FileDialogs {
  public:
-  explicit QtFileDialogs(ProgramFolder folder) : folder_(std::move(folder)) {}
+  explicit QtFileDialogs(AppState& state) : state_(state) {}
 
   std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
                                             const std::string& filter) override;
   std::optional<std::string> ChooseSaveFile(const std::string& title, const std::string& folder,
                                             const std::string& filter) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
+  // The library open window; the path of the file it opened, or nothing.
   std::optional<std::string> OpenFromLibrary(int fileKind, bool examples) override;
+  // The library save window; the path of the file it saved, or nothing.
   std::optional<std::string> SaveToLibrary(int fileKind) override;
 
-  // OVWDATA, ENGINE, FRONT, REAR (XOVWDATA ... for the examples) under the program folder.
-  std::string LibraryFolder(int fileKind, bool examples) const;
-
  private:
-  ProgramFolder folder_;
+  AppState& state_;
 };
 
 }  // namespace ovw

@@ -20,6 +20,14 @@ bool QtPrinter::Setup() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+int QtPrinter::Orientation() const {
+  return printer_.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void QtPrinter::SetOrientation(int orientation) {
+  printer_.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 bool QtPrinter::Print(const PrintDocument& document) {
   printer_.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer_.setDocName(Q(document.title));

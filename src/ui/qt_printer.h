@@ -16,6 +16,10 @@ class QtPrinter : public Printer {
   bool Setup() override;
   bool Print(const PrintDocument& document) override;
 
+  // Page orientation as the configuration file keeps it: 1 portrait, 2 landscape.
+  int Orientation() const;
+  void SetOrientation(int orientation);
+
   // Prints onto a printer that is already set up (a PDF file, for example), without a dialog.
   // A page with more lines than fit continues on the next sheet.
   static bool PrintTo(QPrinter& printer, const PrintDocument& document);

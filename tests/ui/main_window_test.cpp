@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "ui/tip_window.h"
 
 namespace ovw {
 namespace {
@@ -68,7 +70,13 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
     QPushButton* b = ButtonCaptioned(w, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_TRUE(b->isVisible()) << caption;
-    EXPECT_EQ(b->isEnabled(), QString::fromUtf8(caption) == QStringLiteral("Quit Program")) << caption;
+    // Without a lap calculation wired in, the commands that need one stay disabled, as do the
+    // screens of later features.
+    const bool works = QString::fromUtf8(caption) == QStringLiteral("Quit Program") ||
+                       QString::fromUtf8(caption) == QStringLiteral("Open Vehicle Library") ||
+                       QString::fromUtf8(caption) == QStringLiteral("Save Vehicle to Library") ||
+                       QString::fromUtf8(caption) == QStringLiteral("Help");
+    EXPECT_EQ(b->isEnabled(), works) << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
             QStringLiteral("Calculate lap times and other performance."));
@@ -87,8 +95,8 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
   QAction* exitAction = ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Exit Program"));
   ASSERT_NE(exitAction, nullptr);
   EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
-  EXPECT_FALSE(ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
-                   ->isEnabled());
+  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
+                  ->isEnabled());
   EXPECT_FALSE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
 }
 
@@ -153,7 +161,16 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   WindowFixture f;
   MainWindow w(f.state);
   w.show();
+  // Help tip 15 opens on the first activation; close it with OK as it appears.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* tip = qobject_cast<TipWindow*>(top); tip && tip->isVisible()) tip->OkButton()->click();
+    }
+  });
+  closer.start(20);
   w.StartUp();
+  EXPECT_EQ(f.state.core.config.tips.Get(kTipHelpButtons), TipFlags::kShownThisRun);
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
   EXPECT_EQ(w.HelpBoxText().left(30), QStringLiteral("Click on 'Vehicle Specs' butto"));
 }

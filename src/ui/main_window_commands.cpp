@@ -1,0 +1,110 @@
+// The main window's commands: the buttons across the top, the documents of the Help menu, the
+// printer setup and the refresh after the vehicle on the screen was replaced. The work itself is
+// done by the MainCommands model.
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "screens/library_windows.h"
+#include "ui/file_seek_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_printer.h"
+#include "ui/qt_text.h"
+#include "ui/tip_window.h"
+
+namespace ovw {
+
+MainCommandHooks MainWindow::CompleteHooks(MainCommandHooks hooks) {
+  hooks.showHelpPage = [this](const std::string& page) {
+    ShowHelpPage(state_.core.folder, *state_.ports.dialogs, page, this);
+  };
+  hooks.vehicleReplaced = [this] { RefreshAfterVehicleChange(); };
+  return hooks;
+}
+
+bool MainWindow::HasCalculation() const { return static_cast<bool>(commandHooks_.calculateLapTimes); }
+
+bool MainWindow::CommandAvailable(int index) const {
+  switch (index) {
+    case kCmdOpenLibrary:
+    case kCmdSaveToLibrary:
+    case kCmdQuit:
+    case kCmdHelp:
+      return true;
+    case kCmdCalculate:
+      return HasCalculation();
+    case kCmdBestGear:
+      return static_cast<bool>(commandHooks_.findBestGearRatio);
+    default:
+      // Match My Lap Times, Corner Weights and the return to Torqwell arrive with their screens.
+      return false;
+  }
+}
+
+void MainWindow::WireCommandButtons() {
+  libraryMenu_ = new QMenu(this);
+  libraryMenu_->setObjectName(QStringLiteral("VehicleLibraryMenu"));
+  connect(libraryMenu_->addAction(Q(kOpenExampleVehicleCaption)), &QAction::triggered, this,
+          [this] { commands_.OpenVehicleLibrary(true); });
+  connect(libraryMenu_->addAction(Q(kOpenMyVehiclesCaption)), &QAction::triggered, this,
+          [this] { commands_.OpenVehicleLibrary(false); });
+
+  // The small menu opens when the mouse button is released over the button.
+  connect(commandButtons_[kCmdOpenLibrary], &QPushButton::clicked, this, [this] {
+    StoreComment();
+    QPushButton* b = commandButtons_[kCmdOpenLibrary];
+    libraryMenu_->popup(b->mapToGlobal(QPoint(0, b->height())));
+  });
+  connect(commandButtons_[kCmdSaveToLibrary], &QPushButton::clicked, this, [this] {
+    StoreComment();
+    commands_.SaveVehicleToLibrary();
+  });
+  connect(commandButtons_[kCmdCalculate], &QPushButton::clicked, this, [this] {
+    StoreComment();
+    commands_.CalculateLapTimes();
+  });
+  connect(commandButtons_[kCmdBestGear], &QPushButton::clicked, this, [this] {
+    StoreComment();
+    commands_.FindBestGearRatio();
+  });
+  connect(commandButtons_[kCmdHelp], &QPushButton::clicked, this, [this] {
+    QtTipDisplay tips(*state_.ports.dialogs, this, {menuBar()});
+    commands_.Help(&tips, true);
+  });
+}
+
+void MainWindow::RefreshAfterVehicleChange() {
+  SetTitle(model_.Title());
+  SetComment(state_.core.specs.comments[kKindVehicle]);
+  RefreshSummary();
+}
+
+void MainWindow::ShowDocument(Document document) {
+  if (!state_.ports.launcher) return;
+  if (!documents_) {
+    fileSeek_ = std::make_unique<QtFileSeek>(*state_.ports.dialogs, state_.core.folder);
+    documents_ = std::make_unique<DocumentOpener>(state_.core.config, state_.core.folder, *state_.ports.dialogs,
+                                                  *state_.ports.launcher, *fileSeek_);
+  }
+  documents_->Open(document);
+}
+
+void MainWindow::PrinterSetup() {
+  auto* printer = dynamic_cast<QtPrinter*>(state_.ports.printer);
+  if (!printer) {
+    commands_.PrinterSetup();
+    return;
+  }
+  // The orientation chosen last time is offered again, and the new choice kept.
+  int& kept = state_.core.config.printerOrientation;
+  if (kept == 1 || kept == 2) printer->SetOrientation(kept);
+  if (printer->Setup()) kept = printer->Orientation();
+}
+
+std::filesystem::path MainWindow::MediaFolder() const {
+  return RemovableMediaFolder(S(QDir::homePath()), S(qEnvironmentVariable("USER")));
+}
+
+}  // namespace ovw

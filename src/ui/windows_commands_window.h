@@ -1,0 +1,34 @@
+// "Summary of Windows Commands": a mock spec menu whose parts (pick-lists, a text box, a
+// calculation button, a disabled spec, a calculated output, a scrolling text box, buttons) each
+// carry a short label explaining how it is used, with a pointer line to it.
+#pragma once
+
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+class QLabel;
+
+namespace ovw {
+
+class WindowsCommandsWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit WindowsCommandsWindow(QWidget* parent);
+
+  // Each explaining label with the part of the mock menu it points at.
+  const std::vector<std::pair<QLabel*, QWidget*>>& Pointers() const { return pointers_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<std::pair<QLabel*, QWidget*>> pointers_;
+};
+
+inline constexpr char kWindowsCommandsTitle[] = "Summary of Windows Commands";
+inline constexpr char kWindowsCommandsIntro[] =
+    "Shown here are tips on how to enter specs into your Windows program.  (Menu shown below is not an actual "
+    "menu.)";
+
+}  // namespace ovw
