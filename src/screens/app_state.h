@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/core_state.h"
+#include "files/files_state.h"
 #include "platform/ports.h"
 #include "sim/sim_state.h"
 
@@ -12,6 +13,7 @@ namespace ovw {
 
 struct AppState {
   CoreState core;
+  FilesState files;
   SimState sim;
   Ports ports;
 };
