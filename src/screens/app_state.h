@@ -6,11 +6,13 @@
 
 #include "core/core_state.h"
 #include "platform/ports.h"
+#include "sim/sim_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
+  SimState sim;
   Ports ports;
 };
 
