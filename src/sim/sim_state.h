@@ -5,6 +5,7 @@
 #include "sim/atmosphere.h"
 #include "sim/engine_estimates.h"
 #include "sim/input_checks.h"
+#include "sim/search_flags.h"
 #include "sim/torque_curve.h"
 
 namespace ovw {
@@ -16,6 +17,7 @@ struct SimState {
   AirConditions air;
   TorqueCurve torqueCurve;
   EstimatedCurve estimatedCurve;
+  SearchFlags search;
 };
 
 }  // namespace ovw
