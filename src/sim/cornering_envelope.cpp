@@ -59,6 +59,8 @@ EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, 
   return in;
 }
 
+double BrakingFactor(double apexMph) { return apexMph > 60 ? std::max(0.05, 1 - 0.008 * (apexMph - 60)) : 1.0; }
+
 namespace {
 
 // Grip-limited speed at the apex: the first speed, to 0.04 MPH, that exceeds its own limit,
@@ -128,8 +130,7 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
   env.mark[mid] = ' ';
   env.apexSpeed = env.speed[mid];
 
-  double q = 1;
-  if (v > 60) q = std::max(0.05, 1 - 0.008 * (v - 60));
+  const double q = BrakingFactor(v);
   env.brakingFactor = q;
   // A car that cannot hold 1 MPH at the apex is not driven; its envelope stays empty.
   if (!(env.apexSpeed >= 1)) return env;

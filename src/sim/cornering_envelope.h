@@ -17,6 +17,10 @@ namespace ovw {
 // finer RPM steps (300, 90, 27, 8.1), divided by the RPM per MPH. 0 when no RPM does.
 double TurnTopSpeed(const VehicleConstants& vc, const TorqueCurve& curve, double referenceRadiusFt);
 
+// Braking factor q for the grip-limited apex speed (MPH): 1 up to 60 MPH, then 0.008 less per
+// MPH, never below 0.05. Braking into a fast corner is eased off.
+double BrakingFactor(double apexMph);
+
 // Envelope over the turn model's points 1..mid (entry to apex). Single precision, as kept.
 struct CorneringEnvelope {
   std::array<float, kTurnPointCount + 2> speed{};     // MPH

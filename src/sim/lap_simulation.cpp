@@ -220,6 +220,7 @@ Flow LapRun::RunStart() {
 
   apexSpeed_ = env_->apexSpeed;
   brakingGrip_ = vc_.brakingGrip * std::min(1.0, 1.5 * env_->brakingFactor);
+  lap_.apexRestarts = 0;
   if (!(apexSpeed_ >= 1)) return Abandon(kCannotHoldSpeedText);
   const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, turn_->r[mid_], apexSpeed_, vc_.weight);
   d_ = Dynamics{};
@@ -239,6 +240,7 @@ Flow LapRun::RunStart() {
 void LapRun::HalfLapStart() {
   rowIndex_ = 0;
   lastWritten_ = 0;
+  lap_.runApexSpeed = apexSpeed_;
   results_.lastResultRow = 0;
   if (!(startRpm_ < highestRpm_ - 50)) startRpm_ = highestRpm_ - 50;
   d_.re = startRpm_;
@@ -326,6 +328,7 @@ Flow LapRun::StepLoop() {
         apexSpeed_ *= 0.995;
         apexRpm_ *= 0.995;
         startRpm_ *= 0.995;
+        ++lap_.apexRestarts;
         return Flow::kRestartHalfLap;
       }
     }
@@ -519,8 +522,10 @@ Flow LapRun::StepJ() {
 
   if (d_.s <= dn_) {
     // On the straight: brake when the distance left just covers braking to the turn entry.
-    const double tb = (d_.v - env.speed[1]) * 1.47 / 32.2 / brakingGrip_;
-    const double db = d_.v * 1.47 * tb - 0.5 * brakingGrip_ * 32.2 * tb * tb;
+    double tb = (d_.v - env.speed[1]) * 1.47 / 32.2 / brakingGrip_;
+    if (!GuardValue(tb, 0, kStageBraking)) return Flow::kAbandoned;
+    double db = d_.v * 1.47 * tb - 0.5 * brakingGrip_ * 32.2 * tb * tb;
+    if (!GuardValue(db, 0, kStageBraking)) return Flow::kAbandoned;
     d_.lambda = 1;
     if ((dn_ - d_.s) - db < m) d_.lambda = std::max(0.0, ((dn_ - d_.s) - db) / m);
     if (!Guard(kStageBraking)) return Flow::kAbandoned;
@@ -545,7 +550,8 @@ Flow LapRun::StepJ() {
   const double f = (d_.s - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
   const double ve = Lerp(env.speed, i, f);
   d_.lambda = 1;
-  const double te = (ve - d_.v) / (brakingGrip_ * 32.2);
+  double te = (ve - d_.v) / (brakingGrip_ * 32.2);
+  if (!GuardValue(te, 0, kStageBraking)) return Flow::kAbandoned;
   if (d_.v * te < m) d_.lambda = std::max(0.0, d_.v * te / m);
   if (!Guard(kStageBraking)) return Flow::kAbandoned;
   if (ve > d_.v) return Flow::kNext;

@@ -35,6 +35,9 @@ struct LapState {
   TurnModelCache turn;
   EnvelopeCache envelope;
   SearchFlags search;
+  // The last run's apex speed (MPH) after the restarts it took to hold it, and their number.
+  double runApexSpeed = 0;
+  int apexRestarts = 0;
   // Seconds of each "Show Data" item, read once from its pick-list file.
   bool reportIntervalsRead = false;
   std::vector<double> reportIntervals;
