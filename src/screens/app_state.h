@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/core_state.h"
+#include "files/files_state.h"
 #include "platform/ports.h"
 #include "sim/sim_state.h"
 
@@ -13,6 +14,7 @@ namespace ovw {
 struct AppState {
   CoreState core;
   SimState sim;
+  FilesState files;
   Ports ports;
 };
 
