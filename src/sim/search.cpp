@@ -73,8 +73,8 @@ void CloseProgress(SearchEnv& env) {
   if (env.progress) env.progress->End();
 }
 
-bool IsGearSearch(const SearchFlags& flags) { return flags.searchState == kSearchGearRunning; }
-bool IsMatchRunning(const SearchFlags& flags) { return std::abs(flags.searchState) == kSearchMatchRunning; }
+bool IsGearSearch(const SearchFlags& flags) { return flags.state == kSearchGearRunning; }
+bool IsMatchRunning(const SearchFlags& flags) { return std::abs(flags.state) == kSearchMatchRunning; }
 
 // ---- Initialisation -------------------------------------------------------------------------
 
@@ -128,20 +128,22 @@ MatchRecord InitialMatchRecord(const SearchEnv& env) {
 }
 
 void Initialise(SearchEnv& env, SearchRecords& records) {
-  env.flags.searchCancel = false;
+  env.flags.cancel = false;
   records.match.matchLog.clear();
-  env.flags.searchPass = 1;
+  env.flags.pass = 1;
   records.match.level = kMatchStepLevels[0];
-  if (env.flags.searchState == kSearchGearRequested) {
+  if (env.flags.state == kSearchGearRequested) {
     FastestGearRecord& g = records.gear;
     g = FastestGearRecord{};
     g.startRatioText = env.specs.Text(kMenuVehicle, kAxleRatio);
     g.startRatio = NumericValue(g.startRatioText);
     env.specs.SetText(kMenuVehicle, kAxleRatio, "2");
-    env.flags.searchState = kSearchGearRunning;
+    env.flags.state = kSearchGearRunning;
+    env.flags.progressExplanation = kGearProgressExplanation;
     return;
   }
-  env.flags.searchState = kSearchMatchRunning;
+  env.flags.state = kSearchMatchRunning;
+  env.flags.progressExplanation = kMatchProgressExplanation;
   records.match = InitialMatchRecord(env);
   records.matchEnd.reset();
 }
@@ -149,7 +151,7 @@ void Initialise(SearchEnv& env, SearchRecords& records) {
 // ---- Fastest gear ---------------------------------------------------------------------------
 
 void OfferFastestRatio(SearchEnv& env, FastestGearRecord& g) {
-  env.flags.searchState = kSearchNone;
+  env.flags.state = kSearchNone;
   g.resultOffered = true;
   const std::string best = g.BestRatioText();
   const std::string text = std::string("The fastest lap time found is:") + kLineBreak + kLineBreak + "    " +
@@ -173,7 +175,7 @@ void OfferFastestRatio(SearchEnv& env, FastestGearRecord& g) {
 }
 
 void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
-  const int evaluation = env.flags.searchPass - 1;
+  const int evaluation = env.flags.pass - 1;
   const std::string ratioText = env.specs.Text(kMenuVehicle, kAxleRatio);
   const double ratio = NumericValue(ratioText);
   g.runs.push_back({ratio, lapTime});
@@ -189,7 +191,7 @@ void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
     // With the tables full the search offers the fastest ratio it has found.
     if (evaluation < kGearTableSize) {
       env.specs.SetText(kMenuVehicle, kAxleRatio, FormatNumber(ratio + 0.1, "###.0"));
-      env.flags.searchState = kSearchGearRunning;
+      env.flags.state = kSearchGearRunning;
       return;
     }
   }
@@ -383,11 +385,11 @@ RuleResult ApplyRules(SearchEnv& env, MatchRecord& m, int levelIndex) {
 }
 
 void EndMatch(SearchEnv& env, SearchRecords& records) {
-  records.matchEnd = BuildMatchEndReport(env.specs, env.folder, records.match, env.flags.searchPass);
+  records.matchEnd = BuildMatchEndReport(env.specs, env.folder, records.match, env.flags.pass);
   CloseProgress(env);
   const MatchEndChoice choice =
       env.matchEndView ? env.matchEndView->Show(*records.matchEnd) : MatchEndChoice::kReturn;
-  env.flags.searchState = choice == MatchEndChoice::kKeep ? kSearchMatchKept : kSearchStopped;
+  env.flags.state = choice == MatchEndChoice::kKeep ? kSearchMatchKept : kSearchStopped;
 }
 
 void EvaluateMatchRun(SearchEnv& env, SearchRecords& records, int lastResultRow) {
@@ -395,12 +397,12 @@ void EvaluateMatchRun(SearchEnv& env, SearchRecords& records, int lastResultRow)
   m.errors = MeasureMatchErrors(env.results, lastResultRow, m, m.errors);
 
   // The first run was made with the racer's curve; the next runs use the estimated engine.
-  if (env.flags.searchPass == 2 && m.keepCurve == 0) {
+  if (env.flags.pass == 2 && m.keepCurve == 0) {
     double rounded = 0;
     if (InstallEstimatedEngine(env, m, m.peakPowerEstimate, rounded)) m.currentPower = rounded;
     return;
   }
-  if (env.flags.searchPass > kMatchPassLimit) {
+  if (env.flags.pass > kMatchPassLimit) {
     EndMatch(env, records);
     return;
   }
@@ -454,7 +456,7 @@ MatchErrors MeasureMatchErrors(const LapResults& results, int lastResultRow, con
 }
 
 MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& folder, const MatchRecord& m,
-                                   int searchPass) {
+                                   int pass) {
   MatchEndReport r;
   const MatchErrors& e = m.errors;
   r.performance.specified = {TrimmedNumber(m.lapTime), TrimmedNumber(m.highRpm), TrimmedNumber(m.lowRpm)};
@@ -462,7 +464,7 @@ MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& 
                             FormatNumber(e.lowRpm, "#####0")};
   r.performance.colours = {ObtainedColour(e.lapTime, m.lapTime), ObtainedColour(e.highRpm, m.highRpm),
                            ObtainedColour(e.lowRpm, m.lowRpm)};
-  r.note = searchPass > kMatchPassLimit ? kMatchClosestNote : "";
+  r.note = pass > kMatchPassLimit ? kMatchClosestNote : "";
 
   const PowerCurvePeaks now = PeaksOf(specs.powerCurve);
   const PowerCurvePeaks& was = m.startPeaks;
@@ -487,24 +489,24 @@ MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& 
 
 double SearchStep(SearchEnv& env, SearchRecords& records, int lastResultRow) {
   SearchFlags& flags = env.flags;
-  if (flags.searchState != kSearchMatchRunning && flags.searchState != -kSearchMatchRunning &&
-      flags.searchState != kSearchGearRunning) {
+  if (flags.state != kSearchMatchRunning && flags.state != -kSearchMatchRunning &&
+      flags.state != kSearchGearRunning) {
     Initialise(env, records);
     return 0;
   }
 
   // Stop test: a run abandoned, cancelled or refused by the input checks ends the search.
-  if (env.progress && env.progress->Cancelled()) flags.searchCancel = true;
-  if (lastResultRow < kFewestRows || flags.searchCancel) {
+  if (env.progress && env.progress->Cancelled()) flags.cancel = true;
+  if (lastResultRow < kFewestRows || flags.cancel) {
     CloseProgress(env);
     if (IsGearSearch(flags)) env.specs.SetText(kMenuVehicle, kAxleRatio, records.gear.startRatioText);
-    flags.searchState = kSearchStopped;
+    flags.state = kSearchStopped;
     return 0;
   }
 
   const int last = std::min(lastResultRow, kLapResultRows - 1);
   const double lapTime = 2 * Cell(env.results, last, kColTime);
-  flags.searchPass += 1;
+  flags.pass += 1;
   if (IsGearSearch(flags))
     EvaluateGearRun(env, records.gear, lapTime);
   else
@@ -512,18 +514,18 @@ double SearchStep(SearchEnv& env, SearchRecords& records, int lastResultRow) {
   return lapTime;
 }
 
-std::string SearchProgressExplanation(int searchState) {
-  if (searchState == kSearchGearRunning || searchState == kSearchGearRequested) return kGearProgressExplanation;
-  if (std::abs(searchState) == kSearchMatchRunning) return kMatchProgressExplanation;
+std::string SearchProgressExplanation(int state) {
+  if (state == kSearchGearRunning || state == kSearchGearRequested) return kGearProgressExplanation;
+  if (std::abs(state) == kSearchMatchRunning) return kMatchProgressExplanation;
   return "";
 }
 
 void RunFastestGearSearch(SearchEnv& env, SearchRecords& records, LapRunner& runner) {
-  env.flags.searchState = kSearchGearRequested;
+  env.flags.state = kSearchGearRequested;
   int lastResultRow = -1;
   for (;;) {
     SearchStep(env, records, lastResultRow);
-    if (env.flags.searchState != kSearchGearRunning) break;
+    if (env.flags.state != kSearchGearRunning) break;
     lastResultRow = runner.CalculateLap();
   }
 }
@@ -572,20 +574,25 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   // Without a copy to come back to, the match must not touch the car.
   if (workingCopy.WriteWorkingCopy() != WorkingCopyWrite::kWritten) return result;
 
-  env.flags.searchState = kSearchNone;
+  env.flags.state = kSearchNone;
   int lastResultRow = -1;
   for (;;) {
     SearchStep(env, records, lastResultRow);
     if (!IsMatchRunning(env.flags)) break;
     lastResultRow = runner.CalculateLap();
   }
-  if (env.flags.searchState == kSearchMatchKept) {
+  if (env.flags.state == kSearchMatchKept) {
     result.outcome = MatchOutcome::kKept;
   } else {
     workingCopy.ReadWorkingCopy();
     result.outcome = MatchOutcome::kReturned;
   }
   return result;
+}
+
+int SearchCalculator::CalculateLap() {
+  const CalculationOutcome outcome = CalculatePerformance(ctx_);
+  return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
 }
 
 WorkingCopyReadInfo MemoryWorkingCopy::ReadWorkingCopy() {

@@ -18,10 +18,21 @@
 #include "sim/engine_estimates.h"
 #include "sim/lap_listener.h"
 #include "sim/lap_results.h"
+#include "sim/lap_simulation.h"
+#include "sim/lap_state.h"
 #include "sim/match_report.h"
-#include "sim/search_flags.h"
 
 namespace ovw {
+
+// Values of SearchFlags::state (SearchState) for the two searches.
+enum SearchStateValue : int {
+  kSearchNone = 0,            // no search; also the fastest-gear search once its result is offered
+  kSearchGearRequested = -5,  // fastest gear asked for, not yet initialised
+  kSearchGearRunning = 5,     // fastest gear: the loop calculates while the state is 5
+  kSearchMatchRunning = 1,    // Match Lap Times: the loop calculates while the state is 1 or -1
+  kSearchMatchKept = 3,       // the match ended and the racer kept the new specs
+  kSearchStopped = 4,         // stopped early, or the racer returned to the old specs
+};
 
 // ---- Fastest gear ----------------------------------------------------------------------------
 
@@ -142,7 +153,7 @@ struct SearchRecords {
 
 // SearchStep: initialises a search (when the state is neither 1, -1 nor 5) or evaluates the run
 // just made, whose last results row is lastResultRow (-1: abandoned or refused by the input
-// checks). Leaves searchState telling the caller whether to calculate again. Returns the
+// checks). Leaves SearchState telling the caller whether to calculate again. Returns the
 // evaluated run's lap time in seconds (0 when none was evaluated).
 double SearchStep(SearchEnv& env, SearchRecords& records, int lastResultRow);
 
@@ -153,14 +164,26 @@ MatchErrors MeasureMatchErrors(const LapResults& results, int lastResultRow, con
 // The match-end window's content from the record, the specs as the last run left them and the
 // pass counter.
 MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& folder, const MatchRecord& match,
-                                   int searchPass);
+                                   int pass);
 
 // ---- Commands -----------------------------------------------------------------------------------
 
 // The progress window's explanation while a search runs ("" when none runs).
 extern const char* const kGearProgressExplanation;
 extern const char* const kMatchProgressExplanation;
-std::string SearchProgressExplanation(int searchState);
+std::string SearchProgressExplanation(int state);
+
+// The laps a search asks for: CalculatePerformance with the search's context. A run that did not
+// finish (abandoned, or refused by the input checks, which leave the previous run's table in
+// place) counts as row -1, so the search stops instead of judging an old run.
+class SearchCalculator : public LapRunner {
+ public:
+  explicit SearchCalculator(LapContext ctx) : ctx_(ctx) {}
+  int CalculateLap() override;
+
+ private:
+  LapContext ctx_;
+};
 
 // The fastest-gear loop: state -5, then SearchStep and a lap while the state is 5.
 void RunFastestGearSearch(SearchEnv& env, SearchRecords& records, LapRunner& runner);

@@ -5,7 +5,6 @@
 #include "sim/atmosphere.h"
 #include "sim/engine_estimates.h"
 #include "sim/input_checks.h"
-#include "sim/search_flags.h"
 #include "sim/torque_curve.h"
 
 namespace ovw {
@@ -17,7 +16,6 @@ struct SimState {
   AirConditions air;
   TorqueCurve torqueCurve;
   EstimatedCurve estimatedCurve;
-  SearchFlags search;
 };
 
 }  // namespace ovw

@@ -34,8 +34,9 @@ class FakeLap : public LapRunner {
       : specs_(specs), flags_(flags), results_(results), model_(std::move(model)) {}
 
   int CalculateLap() override {
-    states.push_back(flags_.searchState);
-    passes.push_back(flags_.searchPass);
+    states.push_back(flags_.state);
+    explanations.push_back(flags_.progressExplanation);
+    passes.push_back(flags_.pass);
     seen.push_back(specs_);
     FakeRun run = model_(specs_);
     if (run.abandon) {
@@ -69,6 +70,7 @@ class FakeLap : public LapRunner {
   }
 
   std::vector<int> states;
+  std::vector<std::string> explanations;
   std::vector<int> passes;
   std::vector<SpecStore> seen;
 
@@ -197,6 +199,7 @@ TEST(FastestGear, StartsAtTwoStepsUpAndStopsFivePercentSlowerThanTheBest) {
   EXPECT_EQ(lap.seen.front().Text(kMenuVehicle, 6), "2");
   EXPECT_EQ(lap.seen[1].Text(kMenuVehicle, 6), "2.1");
   for (int state : lap.states) EXPECT_EQ(state, kSearchGearRunning);
+  for (const auto& text : lap.explanations) EXPECT_EQ(text, kGearProgressExplanation);
   for (size_t i = 0; i < lap.passes.size(); ++i) EXPECT_EQ(lap.passes[i], static_cast<int>(i) + 1);
 
   ASSERT_EQ(h.dialogs.Shown().size(), 2u);
@@ -209,7 +212,7 @@ TEST(FastestGear, StartsAtTwoStepsUpAndStopsFivePercentSlowerThanTheBest) {
             "Do you want to replace the current gear ratio of  4.11 with this ratio?");
   EXPECT_EQ(h.dialogs.Shown()[1].text, "Rear Axle Ratio in Vehicle Specs menu set to 3.0");
   EXPECT_EQ(h.specs.Text(kMenuVehicle, 6), "3.0");
-  EXPECT_EQ(h.flags.searchState, kSearchNone);
+  EXPECT_EQ(h.flags.state, kSearchNone);
   EXPECT_EQ(h.progress.ends, 1);
 }
 
@@ -241,7 +244,7 @@ TEST(FastestGear, NoLeavesTheRatioTextExactlyAsItWas) {
     RunFastestGearSearch(env, h.records, lap);
     EXPECT_EQ(h.specs.Text(kMenuVehicle, 6), start);
     EXPECT_EQ(h.dialogs.Shown().size(), 1u) << "No tells nothing more";
-    EXPECT_EQ(h.flags.searchState, kSearchNone);
+    EXPECT_EQ(h.flags.state, kSearchNone);
     EXPECT_EQ(h.progress.ends, 1);
   }
 }
@@ -264,7 +267,7 @@ TEST(FastestGear, CancelAbandonedOrShortRunStopsWithTheStartingRatio) {
     auto env = h.Env();
     RunFastestGearSearch(env, h.records, lap);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(h.flags.searchState, kSearchStopped);
+    EXPECT_EQ(h.flags.state, kSearchStopped);
     EXPECT_EQ(h.specs.Text(kMenuVehicle, 6), "4.11");
     EXPECT_TRUE(h.dialogs.Shown().empty()) << "a stopped search says nothing";
     EXPECT_EQ(h.progress.ends, 1);
@@ -340,7 +343,7 @@ TEST(Match, AnEntryOfZeroIsRefusedBeforeAnythingIsSaved) {
     EXPECT_EQ(copy.writes, 0);
     EXPECT_TRUE(lap.seen.empty());
     EXPECT_EQ(h.specs.Slots(), before.Slots());
-    EXPECT_EQ(h.flags.searchState, kSearchNone);
+    EXPECT_EQ(h.flags.state, kSearchNone);
   }
 }
 
@@ -365,7 +368,7 @@ TEST(Match, EstimatedEngineFillsEightRowsAndEmptiesTheRest) {
   EXPECT_DOUBLE_EQ(h.records.match.peakPowerEstimate, PeakPowerEstimate(6090, "650 CFM 4BBL, Ported Heads", 358));
   EXPECT_EQ(copy.writes, 1);
   EXPECT_EQ(copy.reads, 0);
-  EXPECT_EQ(h.flags.searchState, kSearchMatchKept);
+  EXPECT_EQ(h.flags.state, kSearchMatchKept);
   EXPECT_EQ(h.specs.Text(kMenuMatch, 0), "4500");
   EXPECT_EQ(h.specs.Text(kMenuMatch, 3), "0");
   EXPECT_EQ(h.specs.Text(kMenuMatch, 4), "1");
@@ -420,6 +423,7 @@ TEST(Match, SearchStateAndPassWhileRunning) {
   for (size_t i = 0; i < lap.states.size(); ++i) {
     EXPECT_EQ(lap.states[i], kSearchMatchRunning);
     EXPECT_EQ(lap.passes[i], static_cast<int>(i) + 1);
+    EXPECT_EQ(lap.explanations[i], kMatchProgressExplanation);
   }
   EXPECT_EQ(SearchProgressExplanation(kSearchMatchRunning), kMatchProgressExplanation);
   EXPECT_EQ(SearchProgressExplanation(kSearchGearRunning), kGearProgressExplanation);
@@ -596,7 +600,7 @@ TEST(Match, InfieldRuleRepeatsAtItsLimitUntilThePassLimit) {
   }
   ASSERT_EQ(h.view.reports.size(), 1u);
   EXPECT_EQ(h.view.reports[0].note, "Closest match obtained after 100 passes.");
-  EXPECT_EQ(h.flags.searchPass, 101);
+  EXPECT_EQ(h.flags.pass, 101);
 }
 
 TEST(MatchLog, EntriesAreRemovedWithTheirMarkAndBlank) {
@@ -635,7 +639,7 @@ TEST(Match, AbandonedRunRestoresEverySpecFromTheWorkingCopy) {
     auto env = h.Env();
     MatchCommandResult r = MatchLapTimes(env, h.records, lap, copy, Entries(0));
     EXPECT_EQ(r.outcome, MatchOutcome::kReturned);
-    EXPECT_EQ(h.flags.searchState, kSearchStopped);
+    EXPECT_EQ(h.flags.state, kSearchStopped);
     EXPECT_EQ(copy.writes, 1);
     EXPECT_EQ(copy.reads, 1);
     // The match moved things before it stopped ...
@@ -665,7 +669,7 @@ TEST(Match, CancelThroughTheProgressWindowStops) {
   auto env = h.Env();
   EXPECT_EQ(MatchLapTimes(env, h.records, lap, copy, Entries(0)).outcome, MatchOutcome::kReturned);
   EXPECT_EQ(calls, 4);
-  EXPECT_TRUE(h.flags.searchCancel);
+  EXPECT_TRUE(h.flags.cancel);
   EXPECT_EQ(h.specs.powerCurve, ExampleCar().powerCurve);
   EXPECT_EQ(h.progress.ends, 1);
 }
