@@ -41,6 +41,8 @@ void HistoryRecorder::LapRunEnded(const HistoryTest& test) {
     if (config_.tips.Get(tip) == TipFlags::kShownThisRun) config_.tips.Set(tip, TipFlags::kNotShown);
   }
   history_.log.specsRetrieved = false;
+  // The configuration file written at exit keeps the log as it now stands.
+  config_.historyLines = history_.log.ConfigLines();
 }
 
 RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs* fileDialogs, int index) {

@@ -22,7 +22,8 @@ HistoryResultsTable HistoryResultsOf(const LapResults& results);
 
 // Wired to the end of a lap run: makes the new entry, writes its test file (a failed write has
 // shown its message; the entry stays), hides the history window unless it is always shown,
-// re-arms the results tips 6 and 7, and forgets that the specs were retrieved.
+// re-arms the results tips 6 and 7, forgets that the specs were retrieved, and puts the log's
+// lines into the configuration kept for the exit.
 class HistoryRecorder : public LapRunListener {
  public:
   HistoryRecorder(HistoryState& history, FileContext files, const LapResults& results, ConfigFile& config)
