@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -344,31 +346,58 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      if (watched != centralWidget()) HelpForWidget(static_cast<QWidget*>(watched));
+      break;
+    case QEvent::Leave:
+      // Where the mouse went is known only after the leave; look once the event is done.
+      QTimer::singleShot(0, this, [this] { HelpForWidget(QApplication::widgetAt(QCursor::pos())); });
+      break;
+    case QEvent::MouseMove:
+      if (watched == centralWidget()) {
+        auto* move = static_cast<QMouseEvent*>(event);
+        QWidget* under = centralWidget()->childAt(move->position().toPoint());
+        HelpForWidget(under ? under : centralWidget());
+      }
+      break;
+    case QEvent::FocusOut:
+      if (watched == comment_) StoreComment();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::HelpForWidget(QWidget* under) {
+  if (under == nullptr || under->window() != this) return;
+  for (QWidget* w = under; w && w != this; w = w->parentWidget()) {
     for (int i = 0; i < kCommandButtonCount; ++i) {
-      if (watched == commandButtons_[i] && *CommandButtonTexts(i).helpText) {
-        SetHelpLine(CommandButtonTexts(i).helpText);
+      if (w == commandButtons_[i]) {
+        if (*CommandButtonTexts(i).helpText) SetHelpLine(CommandButtonTexts(i).helpText);
+        return;
       }
     }
     for (int i = 0; i < kSpecButtonCount; ++i) {
-      if (watched == specButtons_[i]) SetHelpLine(SpecButtonTexts(i).helpText);
-    }
-    if (watched == comment_) SetHelpLine(kHelpOverComment);
-    if (watched == summary_) SetHelpLine(kHelpOverSummary);
-  } else if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
-    // Over the window's own background, not over one of its parts.
-    auto* move = static_cast<QMouseEvent*>(event);
-    for (QWidget* w = centralWidget()->childAt(move->position().toPoint()); w && w != centralWidget();
-         w = w->parentWidget()) {
-      if (qobject_cast<QPushButton*>(w) || w == summary_ || w == comment_ || w == helpBox_) {
-        return QMainWindow::eventFilter(watched, event);
+      if (w == specButtons_[i]) {
+        SetHelpLine(SpecButtonTexts(i).helpText);
+        return;
       }
     }
-    SetHelpLine(kHelpOverEmptyArea);
-  } else if (event->type() == QEvent::FocusOut && watched == comment_) {
-    StoreComment();
+    if (w == summary_) {
+      SetHelpLine(kHelpOverSummary);
+      return;
+    }
+    if (w == comment_) {
+      SetHelpLine(kHelpOverComment);
+      return;
+    }
+    // Other buttons and the help box itself leave the text as it is.
+    if (w == helpBox_ || qobject_cast<QPushButton*>(w)) return;
+    if (w == centralWidget()) break;
   }
-  return QMainWindow::eventFilter(watched, event);
+  SetHelpLine(kHelpOverEmptyArea);
 }
 
 void MainWindow::StoreComment() {

@@ -58,6 +58,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void UpdatePreferencesMenu();
   void HandleOutcome(ActivationOutcome outcome);
   void StoreComment();
+  // Puts the help-box text for the part of the window under the mouse.
+  void HelpForWidget(QWidget* under);
   void OnFocusWindowChanged(QWindow* window);
 
   AppState& state_;
