@@ -7,6 +7,8 @@
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/ports.h"
+#include "results/history_recorder.h"
+#include "sim/lap_state.h"
 #include "sim/sim_state.h"
 
 namespace ovw {
@@ -15,6 +17,8 @@ struct AppState {
   CoreState core;
   SimState sim;
   FilesState files;
+  LapState lap;
+  HistoryState history;
   Ports ports;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lap_fixture.h"
+#include "support/lap_fixture.h"
 #include "sim/atmosphere.h"
 
 namespace ovw {

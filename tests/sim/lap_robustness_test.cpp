@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/text_number.h"
-#include "lap_fixture.h"
+#include "support/lap_fixture.h"
 
 namespace ovw {
 

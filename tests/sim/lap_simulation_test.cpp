@@ -7,7 +7,7 @@
 
 #include "core/text_file.h"
 #include "core/text_number.h"
-#include "lap_fixture.h"
+#include "support/lap_fixture.h"
 
 namespace ovw {
 
