@@ -68,7 +68,7 @@ void BM_MatchLapTimes100Passes(benchmark::State& state) {
     KeepNewSpecs keep;
     SearchEnv env = s.Env(&keep);
     SearchCalculator runner(s.Lap());
-    MemoryWorkingCopy copy(s.specs);
+    MemoryRestorePoint copy(s.specs);
     MatchLapTimes(env, s.records, runner, copy, entries);
     passes = s.lap.search.pass;
     benchmark::DoNotOptimize(s.specs);

@@ -60,7 +60,7 @@ int Match(CommandContext& ctx) {
   SearchCalculator runner(session.Lap());
   // The copy the match comes back to stays in memory: the program folder's working copy is the
   // desktop program's.
-  MemoryWorkingCopy copy(session.specs);
+  MemoryRestorePoint copy(session.specs);
   const MatchCommandResult result = MatchLapTimes(env, session.records, runner, copy, entries);
   session.TellMessages();
 

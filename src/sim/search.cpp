@@ -548,7 +548,7 @@ bool FindBestGearRatio(SearchEnv& env, SearchRecords& records, LapRunner& runner
 }
 
 MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunner& runner,
-                                 WorkingCopyPort& workingCopy, const MatchEntries& entries) {
+                                 MatchRestorePoint& workingCopy, const MatchEntries& entries) {
   MatchCommandResult result;
   const std::vector<SpecHelpEntry> help = ReadSpecHelp(env.folder, kMenuMatch);
   auto caption = [&](int spec) { return spec < static_cast<int>(help.size()) ? help[spec].caption : std::string(); };
@@ -572,7 +572,7 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   specs.SetText(kMenuMatch, kMatchKeepCurve, std::to_string(entries.keepCurve));
   specs.SetText(kMenuMatch, kMatchEngine, std::to_string(entries.engine));
   // Without a copy to come back to, the match must not touch the car.
-  if (workingCopy.WriteWorkingCopy() != WorkingCopyWrite::kWritten) return result;
+  if (!workingCopy.Write()) return result;
 
   env.flags.state = kSearchNone;
   int lastResultRow = -1;
@@ -584,7 +584,7 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   if (env.flags.state == kSearchMatchKept) {
     result.outcome = MatchOutcome::kKept;
   } else {
-    workingCopy.ReadWorkingCopy();
+    workingCopy.ReadBack();
     result.outcome = MatchOutcome::kReturned;
   }
   return result;
@@ -595,14 +595,13 @@ int SearchCalculator::CalculateLap() {
   return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
 }
 
-WorkingCopyReadInfo MemoryWorkingCopy::ReadWorkingCopy() {
-  if (saved_) specs_ = *saved_;
-  return {};
+bool MemoryRestorePoint::Write() {
+  saved_ = specs_;
+  return true;
 }
 
-WorkingCopyWrite MemoryWorkingCopy::WriteWorkingCopy() {
-  saved_ = specs_;
-  return WorkingCopyWrite::kWritten;
+void MemoryRestorePoint::ReadBack() {
+  if (saved_) specs_ = *saved_;
 }
 
 }  // namespace ovw

@@ -13,7 +13,6 @@
 #include "core/power_curve.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
-#include "core/working_copy_port.h"
 #include "platform/ports.h"
 #include "sim/engine_estimates.h"
 #include "sim/lap_listener.h"
@@ -213,21 +212,31 @@ struct MatchCommandResult {
   std::string message;  // the message shown when the match did not start
 };
 
+// Where a match keeps the vehicle as it was before the match changed anything (the working copy
+// in the desktop program): written when the match starts, read back when the match stops early
+// or the racer returns to the old specs.
+class MatchRestorePoint {
+ public:
+  virtual ~MatchRestorePoint() = default;
+  // False when nothing could be kept (the racer has been told); the match then does not start.
+  virtual bool Write() = 0;
+  virtual void ReadBack() = 0;
+};
+
 // The match screen's "OK (adjust veh. specs to match performance)": checks the entries, stores
 // them, writes the working copy, runs SearchStep and a lap while the state is 1 or -1, and reads
 // the working copy back when the search ends with state 4.
 MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunner& runner,
-                                 WorkingCopyPort& workingCopy, const MatchEntries& entries);
+                                 MatchRestorePoint& workingCopy, const MatchEntries& entries);
 
-// A working copy kept in memory: the whole spec store (specs, power curve, comments, component
-// files, changed flags) as it was when written. The command line uses it so that a match never
-// writes the program folder's working copy.
-class MemoryWorkingCopy : public WorkingCopyPort {
+// A copy kept in memory of the whole spec store (specs, power curve, comments, component files,
+// changed flags) as it was when written. The command line uses it so that a match never writes
+// the program folder's working copy.
+class MemoryRestorePoint : public MatchRestorePoint {
  public:
-  explicit MemoryWorkingCopy(SpecStore& specs) : specs_(specs) {}
-  WorkingCopyReadInfo ReadWorkingCopy() override;
-  WorkingCopyWrite WriteWorkingCopy() override;
-  void SaveVehicleToLibrary() override {}
+  explicit MemoryRestorePoint(SpecStore& specs) : specs_(specs) {}
+  bool Write() override;
+  void ReadBack() override;
   bool Written() const { return saved_.has_value(); }
 
  private:

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text_number.h"
-#include "lap_fixture.h"
+#include "support/lap_fixture.h"
 #include "sim/search.h"
 
 namespace ovw {
@@ -101,7 +101,7 @@ TEST(SearchOnTheLap, MatchFindsTheCarsOwnLapAgain) {
   const PowerCurveTable curve = h.specs.powerCurve;
   h.specs.SetText(kMenuVehicle, 19, "75");
 
-  MemoryWorkingCopy copy(h.specs);
+  MemoryRestorePoint copy(h.specs);
   auto env = h.Env();
   auto runner = h.Runner();
   const MatchEntries entries{FormatNumber(own.lowRpm, "0"), FormatNumber(own.highRpm, "0"),

@@ -101,17 +101,17 @@ class FakeMatchEndView : public MatchEndView {
   std::vector<MatchEndReport> reports;
 };
 
-// A working copy in memory that counts its writes and reads.
-class CountingWorkingCopy : public MemoryWorkingCopy {
+// A copy in memory that counts its writes and reads.
+class CountingWorkingCopy : public MemoryRestorePoint {
  public:
-  using MemoryWorkingCopy::MemoryWorkingCopy;
-  WorkingCopyReadInfo ReadWorkingCopy() override {
-    ++reads;
-    return MemoryWorkingCopy::ReadWorkingCopy();
-  }
-  WorkingCopyWrite WriteWorkingCopy() override {
+  using MemoryRestorePoint::MemoryRestorePoint;
+  bool Write() override {
     ++writes;
-    return MemoryWorkingCopy::WriteWorkingCopy();
+    return MemoryRestorePoint::Write();
+  }
+  void ReadBack() override {
+    ++reads;
+    MemoryRestorePoint::ReadBack();
   }
   int reads = 0;
   int writes = 0;
@@ -345,6 +345,25 @@ TEST(Match, AnEntryOfZeroIsRefusedBeforeAnythingIsSaved) {
     EXPECT_EQ(h.specs.Slots(), before.Slots());
     EXPECT_EQ(h.flags.state, kSearchNone);
   }
+}
+
+TEST(Match, NoMatchWithoutACopyToComeBackTo) {
+  class FailingCopy : public MatchRestorePoint {
+   public:
+    bool Write() override { return false; }
+    void ReadBack() override { ++reads; }
+    int reads = 0;
+  };
+  test::TempFolder tmp;
+  WriteMatchData(tmp);
+  Harness h(tmp);
+  FakeLap lap(h.specs, h.flags, h.results, Matching);
+  FailingCopy copy;
+  auto env = h.Env();
+  EXPECT_EQ(MatchLapTimes(env, h.records, lap, copy, Entries(0)).outcome, MatchOutcome::kNotStarted);
+  EXPECT_TRUE(lap.seen.empty());
+  EXPECT_EQ(copy.reads, 0);
+  EXPECT_EQ(h.specs.powerCurve, ExampleCar().powerCurve);
 }
 
 TEST(Match, EstimatedEngineFillsEightRowsAndEmptiesTheRest) {
