@@ -7,14 +7,18 @@
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/ports.h"
+#include "results/history_recorder.h"
+#include "sim/lap_state.h"
 #include "sim/sim_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
-  FilesState files;
   SimState sim;
+  FilesState files;
+  LapState lap;
+  HistoryState history;
   Ports ports;
 };
 

@@ -1,0 +1,109 @@
+// Speed of one whole lap calculation (weather, power curve, input checks, the half-lap run with
+// its results table) on the example super late model, with the turn model and braking envelope
+// kept from the last run and with them rebuilt every time. Counts heap allocations per
+// calculation too: the step loop must not allocate.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/system_ports.h"
+#include "files/vehicle_file.h"
+#include "sim/lap_simulation.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+// Every allocation of the program passes here while the benchmark runs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace ovw {
+namespace {
+
+class QuietDialogs : public Dialogs {
+ public:
+  void Message(const std::string&, const std::string&, Icon) override {}
+  Answer Ask(const std::string&, const std::string&, Buttons, Answer, Icon) override { return Answer::Yes; }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
+struct Bench {
+  ProgramFolder folder{OVW_DATA_DIR};
+  SpecStore specs;
+  SimState sim;
+  LapState lap;
+  QuietDialogs dialogs;
+  SilentProgress progress;
+  SystemClock clock;
+  FilesState files;
+  // The example super late model at its half-mile with 14 degree banks.
+  Bench() {
+    FileContext ctx{folder, specs, files, dialogs};
+    ReadSpecFile(ctx, kKindVehicle, OpenMode::Open, folder.Path("XOVWDATA/Super-Late-Model"));
+  }
+  LapContext Context() { return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock}; }
+};
+
+void Run(benchmark::State& state, bool rebuild) {
+  Bench b;
+  LapContext ctx = b.Context();
+  CalculatePerformance(ctx);  // first run: caches, input-check memory, the "Show Data" items
+  long allocations = 0;
+  for (auto _ : state) {
+    if (rebuild) {
+      b.lap.turn.built = false;
+      b.lap.envelope.built = false;
+    }
+    const long before = gAllocations.load();
+    CalculationOutcome out = CalculatePerformance(ctx);
+    allocations += gAllocations.load() - before;
+    benchmark::DoNotOptimize(out.lastResultRow);
+    if (out.status != CalculationStatus::kOk) state.SkipWithError("the calculation did not finish");
+  }
+  state.counters["allocs_per_calc"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["rows"] = b.lap.results.lastResultRow + 1;
+}
+
+// The lap run alone (its set-up and the step loop), the turn model and envelope kept: the part
+// that must not allocate.
+void BM_RunLapSimulationCached(benchmark::State& state) {
+  Bench b;
+  LapContext ctx = b.Context();
+  CalculatePerformance(ctx);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = gAllocations.load();
+    benchmark::DoNotOptimize(RunLapSimulation(ctx));
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["allocs_per_run"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_CalculatePerformanceCached(benchmark::State& state) { Run(state, false); }
+void BM_CalculatePerformanceRebuilt(benchmark::State& state) { Run(state, true); }
+
+BENCHMARK(BM_CalculatePerformanceCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculatePerformanceRebuilt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunLapSimulationCached)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ovw
+
+BENCHMARK_MAIN();
