@@ -93,9 +93,7 @@ AirConditions ComputeAirConditions(const SpecStore& specs, const WeatherConditio
   air.dryAirPressure = FiniteOr(pd, 0);
   air.airDensity = p > 0 ? FiniteOr(Density(p, e, w.temperature), standardDensity) : standardDensity;
 
-  // 1.176 r - 0.176 written as 1 + 1.176 (r - 1), so standard conditions give exactly 1.
-  double ratio = (pd / pd0) * std::sqrt(520.0 / AtLeast(w.temperature + 460, 1));
-  double factor = 1 + 1.176 * (ratio - 1);
+  double factor = 1.176 * (pd / pd0) * std::sqrt((60.0 + 460) / AtLeast(w.temperature + 460, 1)) - 0.176;
   factor = FiniteOr(factor, 0.1);
   air.powerCorrectionFactor = factor < 0.1 ? 0.1 : factor;
   air.pressureAltitude = PressureAltitude(p);
