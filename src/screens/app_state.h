@@ -6,6 +6,7 @@
 
 #include "core/core_state.h"
 #include "platform/ports.h"
+#include "results/results_state.h"
 #include "sim/sim_state.h"
 
 namespace ovw {
@@ -13,6 +14,7 @@ namespace ovw {
 struct AppState {
   CoreState core;
   SimState sim;
+  ResultsState results;
   Ports ports;
 };
 
