@@ -138,13 +138,14 @@ ExitOutcome MainScreen::Exit() {
   // Pitledger keeps its own settings: the program ends here, configuration and baseline unwritten.
   if (IsPitledgerMode(mode)) return ExitOutcome::kEnd;
 
-  if (core.specs.changed.vehicle == 1) {
+  // Without the vehicle-file module there is no library to save to, so nothing is offered.
+  if (core.specs.changed.vehicle == 1 && hooks_.workingCopy) {
     const std::string name = core.specs.DisplayName(kKindVehicle);
     switch (dialogs.Ask(kSaveChangesTitle, SaveChangesText(name), Buttons::YesNoCancel, Answer::Yes)) {
       case Answer::Cancel:
         return ExitOutcome::kStay;
       case Answer::Yes:
-        if (hooks_.workingCopy) hooks_.workingCopy->SaveVehicleToLibrary();
+        hooks_.workingCopy->SaveVehicleToLibrary();
         break;
       default:
         break;

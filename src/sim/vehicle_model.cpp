@@ -71,10 +71,10 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   vc.circumferenceRatio = leftCirc / rightCirc;
   vc.grip = TireGrip(specs.PickIndex(kMenuVehicle, 14), Spec(specs, kMenuVehicle, 19));
   vc.tireSizeFactor = AtLeast((20 + rt) * (5 + Spec(specs, kMenuVehicle, 18)) * 4 * 2.5, 1);
-  vc.brakeFactor = (80 + 2.5 * specs.PickIndex(kMenuConditions, 13)) / 100;
+  vc.brakeFactor = (80 + 2.5 * specs.PickIndex(kMenuConditions, 13)) / 100.0;
   vc.brakingGrip = vc.grip * vc.brakeFactor;
   if (vc.brakingGrip > 0.8) vc.brakingGrip = 0.8 + std::pow(vc.brakingGrip - 0.8, 1.4);
-  vc.accelFactor = (70 + 5 * specs.PickIndex(kMenuConditions, 12)) / 100;
+  vc.accelFactor = (70 + 5.0 * specs.PickIndex(kMenuConditions, 12)) / 100;
   vc.rollOnTime = 0.3 + 2 * (1 - vc.accelFactor);
   vc.accelFactor2 = (2 + vc.accelFactor) * 0.333;
   vc.gripDeficit = vc.grip < 1 ? 1 - vc.grip : 0;
@@ -93,7 +93,8 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
     vc.idealCircumferenceRatio = FiniteOr(a / (a + vc.rearTrack), 1);
   }
   vc.corneringDrag = 0.4 * (0.7 + 0.3 * L / 100);
-  vc.wheelInertia = 2.2 * Spec(specs, kMenuVehicle, 15) * rt * rt / (12.0 * 12.0);
+  // A wheel weighs nothing or more.
+  vc.wheelInertia = 2.2 * AtLeast(Spec(specs, kMenuVehicle, 15), 0) * rt * rt / (12.0 * 12.0);
   {
     const double s = vc.circumferenceRatio;
     double crr = 0.01 + 0.01 * vc.driveGrip;

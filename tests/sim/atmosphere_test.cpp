@@ -97,10 +97,10 @@ TEST(Atmosphere, StrangeWeatherStaysFinite) {
 }
 
 TEST(Psychrometrics, DewPointFromHumidity) {
+  // 42.0695 deg F, rounded to tenths with 0.7 rather than 0.5, becomes 42.1.
   EXPECT_DOUBLE_EQ(DewPointFromHumidity(60, 50, 0), 42.1);
   EXPECT_DOUBLE_EQ(DewPointFromHumidity(60, 0, 17.5), 17.5);  // no humidity: unchanged
-  // Rounding to tenths uses 0.7, not 0.5: 42.0695 becomes 42.1.
-  EXPECT_DOUBLE_EQ(DewPointFromHumidity(-1e6, 50, 3), 3);  // outside the fit: unchanged
+  EXPECT_DOUBLE_EQ(DewPointFromHumidity(-1e6, 50, 3), 3);     // outside the fit: unchanged
 }
 
 TEST(Psychrometrics, HumidityFromDewPoint) {
