@@ -136,8 +136,4 @@ void HistoryLog::SetFromConfigLines(std::span<const std::string> lines) {
   }
 }
 
-std::filesystem::path HistoryLog::TestFilePath(const ProgramFolder& folder, const HistoryEntry& entry) {
-  return folder.Path("OVHISTRY/" + entry.fileName);
-}
-
 }  // namespace ovw

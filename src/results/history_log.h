@@ -4,12 +4,10 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "core/program_folder.h"
 #include "sim/lap_listener.h"
 
 namespace ovw {
@@ -63,9 +61,6 @@ class HistoryLog {
   // Restores the entries from those lines (missing lines leave fields empty). The graph and
   // save marks start cleared.
   void SetFromConfigLines(std::span<const std::string> lines);
-
-  // The test file of an entry: OVHISTRY/<letter> under the program folder.
-  static std::filesystem::path TestFilePath(const ProgramFolder& folder, const HistoryEntry& entry);
 };
 
 }  // namespace ovw

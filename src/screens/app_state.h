@@ -5,8 +5,11 @@
 #pragma once
 
 #include "core/core_state.h"
+#include "files/files_state.h"
 #include "platform/ports.h"
+#include "results/history_recorder.h"
 #include "results/results_state.h"
+#include "sim/lap_state.h"
 #include "sim/sim_state.h"
 
 namespace ovw {
@@ -14,6 +17,9 @@ namespace ovw {
 struct AppState {
   CoreState core;
   SimState sim;
+  FilesState files;
+  LapState lap;
+  HistoryState history;
   ResultsState results;
   Ports ports;
 };

@@ -1,0 +1,45 @@
+// Lap calculations on the program's state: the run end wired to the history log, the ports
+// taken from the state (with quiet stand-ins where a port is missing), and retrieving a test
+// from the history log.
+#pragma once
+
+#include "files/batch_dialogs.h"
+#include "platform/system_ports.h"
+#include "results/history_recorder.h"
+#include "screens/app_state.h"
+#include "sim/lap_simulation.h"
+
+namespace ovw {
+
+class AppLapCalculation : public LapRunner {
+ public:
+  // view: the main screen and results window around the calculation (may be absent).
+  // keepHistory: false for a calculation whose test goes into no history log.
+  explicit AppLapCalculation(AppState& app, CalculationView* view = nullptr, bool keepHistory = true);
+
+  // "Calculate Lap Times": a vehicle calculation outside any search.
+  CalculationOutcome CalculateLapTimes();
+  // One calculation with the state as it is (a search's pass).
+  CalculationOutcome Calculate();
+  int CalculateLap() override { return Calculate().lastResultRow; }
+
+ private:
+  LapContext Context();
+  Dialogs& DialogsOf() { return app_.ports.dialogs ? *app_.ports.dialogs : batchDialogs_; }
+
+  AppState& app_;
+  CalculationView* view_;
+  bool keepHistory_;
+  BatchDialogs batchDialogs_;
+  SilentProgress silentProgress_;
+  SystemClock systemClock_;
+  HistoryRecorder recorder_;
+};
+
+// Start-up, after the configuration file was read: the history log's entries from its lines.
+inline void RestoreHistoryLog(AppState& app) { app.history.log.SetFromConfigLines(app.core.config.historyLines); }
+
+// Retrieve in the history window: the specs of entry `index` back into the spec store.
+RetrieveResult RetrieveHistoryTest(AppState& app, int index);
+
+}  // namespace ovw

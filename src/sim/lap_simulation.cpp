@@ -1,0 +1,872 @@
+// The lap simulation and the calculation driver (see lap_simulation.h).
+#include "sim/lap_simulation.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+
+#include "core/shipped_data.h"
+#include "core/text_number.h"
+#include "platform/system_ports.h"
+#include "sim/atmosphere.h"
+#include "sim/input_checks.h"
+#include "sim/torque_curve.h"
+#include "sim/vehicle_model.h"
+
+namespace ovw {
+
+const char* const kRunErrorTitle =
+    "                    Error Encountered:  Continue Calculations?                     ";
+const char* const kTableFullTitle = "Look For 'Fastest' Gear Ratio";
+const char* const kCalculationStoppedTitle = "Calculation Stopped";
+const char* const kCannotHoldSpeedText =
+    "The car cannot hold speed through the turn with these specs: its apex speed would fall below 1 MPH.\r\r"
+    "Check the power curve (its lowest RPM against the engine RPM in the turn), the gear ratios, the tire "
+    "traction and the track specs.";
+const char* const kCannotFinishText =
+    "The car cannot reach the next turn with these specs: after 10000 seconds it has still not covered the half "
+    "lap.\r\rCheck the power curve, the gear ratios, the tire traction and the track specs.";
+
+namespace {
+
+// Two carriage returns: the blank line of the program's messages.
+constexpr const char* kBlankLine = "\r\r";
+
+constexpr double kTimeStep = 0.05;             // s
+constexpr double kDefaultReportInterval = 0.5;  // s, when the "Show Data" item cannot be read
+constexpr int kMaxSteps = 200000;              // 10000 s of driving for one half lap
+constexpr int kGear = 1;
+constexpr int kLastRunRow = kRunRowLimit - 1;  // 99
+constexpr int kLastTableRow = kLapResultRows - 1;  // 207
+
+// A value the run can keep: finite and within single precision, like the table it goes into.
+inline bool Usable(double x) { return std::fabs(x) <= FLT_MAX; }
+
+// The numbers the step loop changes.
+struct Dynamics {
+  double t = 0, s = 0, v = 0, a = 0;
+  double re = 0, rd = 0, k = 1;
+  double au = 0, fraction = 0, throttlePct = 0, lambda = 1, ab = 0;
+  double radius = -1, normal = 1, lateral = 0, aero = 0, reserve = 0;
+  double ap = 0, sp = 0, tr = 0;
+};
+constexpr int kDynamicsCount = 19;
+double* Field(Dynamics& d, int i) {
+  double* f[kDynamicsCount] = {&d.t,           &d.s,      &d.v,      &d.a,     &d.re,     &d.rd,      &d.k,
+                               &d.au,          &d.fraction, &d.throttlePct, &d.lambda, &d.ab, &d.radius,
+                               &d.normal,      &d.lateral, &d.aero,   &d.reserve, &d.ap,   &d.sp};
+  return f[i];
+}
+
+enum class Flow {
+  kNext,            // go on with the next statement
+  kRestartHalfLap,  // the car could not hold the apex speed: start the half lap again, slower
+  kRestartRun,      // the table overflowed and a longer interval was chosen: start the run again
+  kFinished,        // the half lap is complete (or the car stopped): run end
+  kCancelled,       // Cancel during a search: run end with LastResultRow -1
+  kAbandoned,       // No after a run-time error, or a car that cannot drive the lap
+};
+
+class LapRun {
+ public:
+  explicit LapRun(LapContext& ctx)
+      : ctx_(ctx), specs_(ctx.specs), lap_(ctx.lap), results_(ctx.lap.results), search_(ctx.lap.search) {}
+
+  int Run();
+
+ private:
+  bool Automatic() const { return ctx_.startMode == StartMode::kEngineAutomatic; }
+
+  Flow RunOnce();
+  Flow RunStart();
+  void HalfLapStart();
+  Flow StepLoop();
+  Flow StepE();
+  Flow StepJ();
+  void RunEnd();
+
+  void FillBuffer();
+  int TurnCode() const { return d_.s < dt_ ? -1 : d_.s < dn_ ? 0 : 1; }
+  void WriteResultsRow();
+  void InterpolateRow(int column, double target);
+  Flow EventRow(int column, double target);
+  void ReportSkip();
+  Flow AfterWrite() const {
+    return lap_.tableOverflowState == kOverflowRestart ? Flow::kRestartRun : Flow::kNext;
+  }
+  int EntryPoint(double s) const;
+  // Value between points i - 1 and i of a turn or envelope array.
+  template <size_t N>
+  static double Lerp(const std::array<float, N>& values, int i, double f) {
+    return values[i - 1] + (values[i] - values[i - 1]) * f;
+  }
+
+  // Run-time errors.
+  bool Guard(int stage);
+  bool GuardValue(double& value, double fallback, int stage);
+  bool GuardArray(float* values, int count, int stage);
+  bool RaiseError(int stage);
+  Flow Abandon(const char* text);
+
+  LapContext& ctx_;
+  SpecStore& specs_;
+  LapState& lap_;
+  LapResults& results_;
+  SearchFlags& search_;
+
+  TorqueCurve curve_;
+  VehicleConstants vc_;
+  TrackValues track_;
+  const TurnModel* turn_ = nullptr;
+  const CorneringEnvelope* env_ = nullptr;
+  double halfLap_ = 0, dt_ = 0, dn_ = 0, transition_ = 0;
+  double topSpeed_ = 0, apexSpeed_ = 0, apexRpm_ = 0, startRpm_ = 0, brakingGrip_ = 0;
+  double highestRpm_ = 0, interval_ = kDefaultReportInterval;
+  int mid_ = 1;
+
+  Dynamics d_, snapshot_;
+  bool locked_ = true, braking_ = false, firstStep_ = true;
+  int searchStart_ = 0, rowIndex_ = 0, lastWritten_ = 0, progressCounter_ = 0, steps_ = 0;
+  char accelMark_ = 'N', cornerMark_ = ' ';
+  std::array<double, kLapResultColumns> previous_{}, current_{}, row0_{};
+  std::array<bool, 32> passedStages_{};
+};
+
+int LapRun::Run() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  Flow f;
+  do {
+    f = RunOnce();
+  } while (f == Flow::kRestartRun);
+  if (f == Flow::kAbandoned) {
+    results_.lastResultRow = -1;
+    return -1;
+  }
+  RunEnd();
+  return results_.lastResultRow;
+}
+
+Flow LapRun::RunOnce() {
+  Flow f = RunStart();
+  if (f != Flow::kNext) return f;
+  for (;;) {
+    HalfLapStart();
+    if (!Guard(kStageHalfLap)) return Flow::kAbandoned;
+    f = StepLoop();
+    if (f != Flow::kRestartHalfLap) return f;
+  }
+}
+
+Flow LapRun::RunStart() {
+  if (lap_.tableOverflowState == kOverflowRestart) {
+    // One item down the "Show Data" list is the next longer interval.
+    const int index = specs_.PickIndex(kMenuConditions, 5);
+    const int items = static_cast<int>(lap_.reportIntervals.size());
+    const int next = (items > 0 ? std::min(index, items) : index) - 1;
+    specs_.SetText(kMenuConditions, 5, FormatNumber(next, "#0"));
+    lap_.tableOverflowState = kOverflowRestarted;
+  }
+  results_.Clear();
+  previous_.fill(0);
+  current_.fill(0);
+  progressCounter_ = 0;
+
+  SimState& sim = ctx_.sim;
+  sim.air = ComputeAirConditions(specs_);
+  sim.torqueCurve = BuildTorqueCurve(specs_.powerCurve, sim.air.powerCorrectionFactor);
+  curve_ = sim.torqueCurve;
+  vc_ = ComputeVehicleConstants(specs_, sim.air);
+  track_ = ComputeTrackValues(specs_.Value(kMenuConditions, 8), specs_.Value(kMenuConditions, 9),
+                              specs_.Value(kMenuConditions, 10));
+  halfLap_ = track_.halfLap;
+  transition_ = TransitionDistance(vc_.brakeFactor, track_.straightEstimate, halfLap_);
+  if (!GuardValue(halfLap_, 0, kStageSetUp) || !GuardValue(transition_, 0, kStageSetUp) ||
+      !GuardValue(track_.rref, 0, kStageSetUp) || !GuardValue(track_.x0, 0, kStageSetUp) ||
+      !GuardValue(track_.yc, 0, kStageSetUp))
+    return Flow::kAbandoned;
+  highestRpm_ = curve_.HighestEnteredRpm();
+
+  ctx_.progress.Update(0, 0, search_.pass);
+
+  const bool turnRebuilt = lap_.turn.Update(track_);
+  if (turnRebuilt) {
+    TurnModel& model = lap_.turn.model;
+    if (!GuardArray(model.s.data() + 1, model.n, kStageTurnModel) ||
+        !GuardArray(model.r.data() + 1, model.n, kStageTurnModel))
+      return Flow::kAbandoned;
+  }
+  turn_ = &lap_.turn.model;
+  mid_ = std::max(1, turn_->Mid());
+  dt_ = turn_->EntryToApex();
+  dn_ = halfLap_ - dt_;
+  progressCounter_ = 10;
+
+  topSpeed_ = TurnTopSpeed(vc_, curve_, track_.rref);
+  if (!GuardValue(topSpeed_, 0, kStageTopSpeed)) return Flow::kAbandoned;
+
+  const EnvelopeInputs inputs = EnvelopeInputsOf(vc_, topSpeed_, halfLap_, transition_);
+  if (lap_.envelope.Update(vc_, *turn_, turnRebuilt, inputs)) {
+    CorneringEnvelope& e = lap_.envelope.envelope;
+    const int count = std::min(mid_, kTurnPointCount);
+    if (!GuardArray(e.speed.data() + 1, count, kStageEnvelope) ||
+        !GuardArray(e.brakingG.data() + 1, count, kStageEnvelope) ||
+        !GuardArray(e.lateralG.data() + 1, count, kStageEnvelope) ||
+        !GuardArray(e.loadFactor.data() + 1, count, kStageEnvelope))
+      return Flow::kAbandoned;
+  }
+  env_ = &lap_.envelope.envelope;
+  vc_.balanceG = env_->balanceG;
+
+  apexSpeed_ = env_->apexSpeed;
+  brakingGrip_ = vc_.brakingGrip * std::min(1.0, 1.5 * env_->brakingFactor);
+  lap_.apexRestarts = 0;
+  if (!(apexSpeed_ >= 1)) return Abandon(kCannotHoldSpeedText);
+  const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, turn_->r[mid_], apexSpeed_, vc_.weight);
+  d_ = Dynamics{};
+  d_.normal = lf.normal;
+  d_.lateral = lf.lateral;
+  d_.aero = lf.aero;
+  apexRpm_ = apexSpeed_ * vc_.rpmPerMph;
+  startRpm_ = apexRpm_;
+  if (!GuardValue(apexRpm_, 0, kStageApex) || !GuardValue(startRpm_, 0, kStageApex) ||
+      !GuardValue(brakingGrip_, 0, kStageApex))
+    return Flow::kAbandoned;
+  searchStart_ = 0;
+  interval_ = ReportInterval(ctx_);
+  return Flow::kNext;
+}
+
+void LapRun::HalfLapStart() {
+  rowIndex_ = 0;
+  lastWritten_ = 0;
+  lap_.runApexSpeed = apexSpeed_;
+  results_.lastResultRow = 0;
+  if (!(startRpm_ < highestRpm_ - 50)) startRpm_ = highestRpm_ - 50;
+  d_.re = startRpm_;
+  d_.v = apexSpeed_;
+  d_.s = 0;
+  d_.t = 0;
+  d_.a = 0;
+  d_.lambda = 1;
+  d_.fraction = 0;
+  d_.throttlePct = 0;
+  d_.radius = turn_->r[mid_];
+  braking_ = false;
+  locked_ = true;
+  d_.k = apexRpm_ / d_.re;
+  accelMark_ = 'N';
+  cornerMark_ = ' ';
+  firstStep_ = true;
+  steps_ = 0;
+}
+
+Flow LapRun::StepLoop() {
+  const double ton = vc_.rollOnTime;
+  for (;;) {
+    snapshot_ = d_;
+    if (!firstStep_) {
+      // A. Integration.
+      d_.t = d_.t + kTimeStep;
+      d_.s = d_.s + d_.v * 1.47 * kTimeStep + 0.5 * d_.a * 32.2 * kTimeStep * kTimeStep;
+      d_.v = d_.v + d_.a * 32.2 / 1.47 * kTimeStep;
+      if (!Guard(kStageIntegrate)) return Flow::kAbandoned;
+
+      // B. Progress, and Cancel during a search.
+      const int percent = IntFloor(100 * d_.s / halfLap_);
+      if (percent > 5 * progressCounter_ && percent < 5 * (progressCounter_ + 1)) {
+        ctx_.progress.Update(progressCounter_ * 0.05, IntFloor(d_.s + 0.5), search_.pass);
+        if (search_.Running() && ctx_.progress.Cancelled()) search_.cancel = true;
+        if (search_.Running() && search_.cancel) {
+          results_.lastResultRow = -1;
+          return Flow::kCancelled;
+        }
+        ++progressCounter_;
+      }
+      if (++steps_ > kMaxSteps) return Abandon(kCannotFinishText);
+    }
+
+    // C. Drivetrain: the clutch slips while the wheels turn the engine slower than it runs.
+    d_.rd = d_.v / vc_.mphPerRpm;
+    if (d_.rd < d_.re) {
+      d_.k = d_.rd / d_.re;
+      locked_ = false;
+    } else {
+      locked_ = true;
+      d_.re = d_.rd;
+      d_.k = 1;
+    }
+    if (!Guard(kStageDrivetrain)) return Flow::kAbandoned;
+
+    // D. Acceleration. While braking the car follows the braking deceleration alone; roll-on
+    // and lift-off shape only the engine's pull.
+    if (braking_) {
+      d_.re = d_.rd;
+      d_.a = d_.ab;
+      d_.au = d_.a;
+    } else {
+      double rpm = d_.re;
+      const double torque = EngineTorqueAt(curve_, rpm, 1, true).torque;
+      d_.re = rpm;
+      if (locked_) d_.re = d_.rd / d_.k;
+      locked_ = !(d_.k < 0.9);
+      const double resistance = ResistanceTorque(vc_, d_.v, d_.radius);
+      d_.a = AccelerationFromTorque(vc_, torque, 1, resistance, locked_);
+      // The unlimited acceleration is the engine's, before the throttle is rolled on or lifted.
+      d_.au = d_.a;
+      if (d_.t < ton) {
+        d_.fraction = d_.t / ton;
+        d_.a = d_.a * d_.fraction;
+      }
+      if (d_.lambda < 1) {
+        d_.fraction = d_.lambda;
+        d_.a = d_.a * d_.lambda;
+      }
+      if (firstStep_ && d_.au < 0) {
+        // The engine cannot hold the apex speed: try the half lap again 0.5 % slower.
+        if (!(apexSpeed_ * 0.995 >= 1)) return Abandon(kCannotHoldSpeedText);
+        apexSpeed_ *= 0.995;
+        apexRpm_ *= 0.995;
+        startRpm_ *= 0.995;
+        ++lap_.apexRestarts;
+        return Flow::kRestartHalfLap;
+      }
+    }
+    if (!Guard(kStageAcceleration)) return Flow::kAbandoned;
+
+    // E. Traction, grip and rollover limits of the section the car is in.
+    if (!braking_) {
+      StepE();
+      if (!Guard(kStageSection)) return Flow::kAbandoned;
+    }
+
+    // F. Throttle.
+    d_.ap = d_.a;
+    d_.sp = d_.s;
+    double pct;
+    if (d_.t < ton || d_.lambda < 1) {
+      pct = d_.fraction * 100;
+    } else if (d_.a == 0 || d_.au == 0) {
+      pct = 0;
+    } else {
+      pct = d_.a / d_.au * 100;
+    }
+    if (pct > 100) pct = 100;
+    d_.throttlePct = pct;
+    if (!Guard(kStageThrottle)) return Flow::kAbandoned;
+
+    // G. Row 0 at the apex.
+    if (firstStep_) {
+      FillBuffer();
+      const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, d_.radius, d_.v, vc_.weight);
+      d_.normal = lf.normal;
+      d_.lateral = lf.lateral;
+      d_.aero = lf.aero;
+      current_[kColDownForce] = d_.normal;
+      current_[kColCornerGs] = d_.lateral;
+      if (!Guard(kStageFirstRow)) return Flow::kAbandoned;
+      WriteResultsRow();
+      if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
+      row0_ = current_;
+      previous_ = current_;
+    }
+
+    // H. The current row.
+    FillBuffer();
+    if (d_.radius > 0) {
+      const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, d_.radius, d_.v, vc_.weight);
+      d_.normal = lf.normal;
+      d_.lateral = lf.lateral;
+      d_.aero = lf.aero;
+    }
+    current_[kColDownForce] = d_.normal;
+    current_[kColCornerGs] = d_.lateral;
+    if (!Guard(kStageBuffer)) return Flow::kAbandoned;
+
+    // I. At the apex of the next turn: the final row repeats the apex of row 0.
+    if (d_.s >= halfLap_) {
+      InterpolateRow(kColFeet, halfLap_);
+      current_[kColMph] = row0_[kColMph];
+      current_[kColAccel] = 0;
+      current_[kColThrottle] = -1;
+      current_[kColRpm] = row0_[kColRpm];
+      current_[kColTurn] = 1;
+      current_[kColRadius] = row0_[kColRadius];
+      current_[kColDownForce] = row0_[kColDownForce];
+      current_[kColCornerGs] = row0_[kColCornerGs];
+      const std::string& g = results_.Cell(0, kColCornerGs);
+      const char last = g.empty() ? ' ' : g.back();
+      cornerMark_ = last == 'S' || last == 'R' ? last : ' ';
+      if (!Guard(kStageEnd)) return Flow::kAbandoned;
+      WriteResultsRow();
+      return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
+    }
+
+    // J. Lift and brake.
+    const Flow j = StepJ();
+    if (j != Flow::kNext) return j;
+    if (!Guard(kStageBraking)) return Flow::kAbandoned;
+
+    // K. A car that has stopped ends the table where its speed reached 0.
+    if (d_.v <= -0.05) {
+      InterpolateRow(kColMph, 0);
+      if (!Guard(kStageStopped)) return Flow::kAbandoned;
+      WriteResultsRow();
+      return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
+    }
+
+    // L. Interval row.
+    const double next = d_.tr + interval_;
+    if (!(d_.t < next)) {
+      d_.tr = next;
+      if (EventRow(kColTime, next) == Flow::kRestartRun) return Flow::kRestartRun;
+      if (!Guard(kStageReport)) return Flow::kAbandoned;
+    }
+    for (int c = 1; c < kLapResultColumns; ++c) previous_[c] = current_[c];
+    firstStep_ = false;
+  }
+}
+
+Flow LapRun::StepE() {
+  const TurnModel& tm = *turn_;
+  const double W = vc_.weight;
+  const double s = d_.s;
+  accelMark_ = 'N';
+  cornerMark_ = ' ';
+  if (dt_ < s && s < dn_) {
+    d_.radius = -1;
+    const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, -1, d_.v, W);
+    d_.normal = lf.normal;
+    d_.lateral = lf.lateral;
+    d_.aero = lf.aero;
+    const TractionResult tl = TractionLimit(vc_, d_.normal, d_.lateral, d_.aero, d_.a, d_.v);
+    d_.reserve = tl.reserve;
+    if (d_.a > tl.limit) {
+      d_.a = tl.limit;
+      if (vc_.accelFactor2 > 0.8) accelMark_ = 'S';
+    }
+    return Flow::kNext;
+  }
+  const bool exitHalf = s <= dt_;
+  int i;
+  if (exitHalf) {
+    i = tm.n;
+    for (int j = mid_; j <= tm.n; ++j) {
+      if (tm.s[j] - dt_ > s) {
+        i = j;
+        break;
+      }
+    }
+  } else {
+    i = EntryPoint(s);
+  }
+  const TractionResult tl = TractionLimit(vc_, d_.normal, d_.lateral, d_.aero, d_.a, d_.v);
+  d_.reserve = tl.reserve;
+  if (d_.a > tl.limit) {
+    d_.a = tl.limit;
+    if (vc_.accelFactor2 > 0.8) accelMark_ = 'S';
+  }
+  const double ri = tm.r[i];
+  const double vcorner = CornerSpeedLimit(vc_, d_.reserve, vc_.bank, vc_.liftFactor, ri, W);
+  if (d_.v > 0.95 * vcorner && vc_.accelFactor2 > 0.8) cornerMark_ = 'S';
+  const double vroll = RolloverSpeed(vc_, W, vc_.bank, vc_.averageTrack, vc_.cgHeight, ri, vc_.liftFactor);
+  if (d_.v > 0.9 * vroll) {
+    d_.a = 0;
+    accelMark_ = 'N';
+    cornerMark_ = 'R';
+  }
+  // Blend the acceleration toward the next turn point so it changes smoothly along the turn.
+  double f;
+  if (exitHalf) {
+    f = 1 - (s - d_.sp) / ((tm.s[i] - dt_) - d_.sp);
+  } else {
+    const double ahead = tm.s[i] - (s - dn_);
+    f = ahead / ((s - d_.sp) + ahead);
+  }
+  d_.a = d_.ap + (1 - f) * (d_.a - d_.ap);
+  d_.radius = ri;
+  return Flow::kNext;
+}
+
+// First point of the entry half from the search start to the apex beyond distance s of the
+// half lap; mid + 1 when there is none.
+int LapRun::EntryPoint(double s) const {
+  const TurnModel& tm = *turn_;
+  for (int j = std::max(searchStart_, 0); j <= mid_; ++j) {
+    if (tm.s[j] > s - dn_) return j;
+  }
+  return mid_ + 1;
+}
+
+Flow LapRun::StepJ() {
+  const TurnModel& tm = *turn_;
+  const CorneringEnvelope& env = *env_;
+  const double m = transition_;
+  if (braking_ && d_.s < dn_) return Flow::kNext;  // constant deceleration on the straight
+
+  if (braking_) {
+    // On the envelope into the apex. The envelope ends at the apex, so the point stays there.
+    const int i = std::clamp(EntryPoint(d_.s), 2, std::max(mid_, 2));
+    searchStart_ = i - 1;
+    const double f = (d_.s - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
+    cornerMark_ = f < 0.5 ? env.mark[i - 1] : env.mark[i];
+    if (cornerMark_ != 'R' && cornerMark_ != 'S') cornerMark_ = ' ';
+    d_.ab = Lerp(env.brakingG, i, f);
+    d_.a = d_.ab;
+    d_.v = Lerp(env.speed, i, f);
+    d_.lateral = Lerp(env.lateralG, i, f);
+    d_.normal = Lerp(env.loadFactor, i, f);
+    d_.radius = Lerp(tm.r, i, f);
+    return Flow::kNext;
+  }
+
+  if (d_.s <= dn_) {
+    // On the straight: brake when the distance left just covers braking to the turn entry.
+    double tb = (d_.v - env.speed[1]) * 1.47 / 32.2 / brakingGrip_;
+    if (!GuardValue(tb, 0, kStageBraking)) return Flow::kAbandoned;
+    double db = d_.v * 1.47 * tb - 0.5 * brakingGrip_ * 32.2 * tb * tb;
+    if (!GuardValue(db, 0, kStageBraking)) return Flow::kAbandoned;
+    d_.lambda = 1;
+    if ((dn_ - d_.s) - db < m) d_.lambda = std::max(0.0, ((dn_ - d_.s) - db) / m);
+    if (!Guard(kStageBraking)) return Flow::kAbandoned;
+    if (db >= dn_ - d_.s) {
+      if (EventRow(kColFeet, dn_ - db) == Flow::kRestartRun) return Flow::kRestartRun;
+      braking_ = true;
+      d_.ab = -brakingGrip_;
+      d_.a = d_.ab;
+      current_[kColAccel] = d_.a;
+      accelMark_ = 'N';
+      if (!Guard(kStageBraking)) return Flow::kAbandoned;
+      WriteResultsRow();
+      if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
+      ReportSkip();
+    }
+    return Flow::kNext;
+  }
+
+  // In the turn entry before braking: lift as the envelope comes near, brake when it is reached.
+  const int i = std::clamp(EntryPoint(d_.s), 2, std::max(mid_, 2));
+  searchStart_ = i - 1;
+  const double f = (d_.s - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
+  const double ve = Lerp(env.speed, i, f);
+  d_.lambda = 1;
+  double te = (ve - d_.v) / (brakingGrip_ * 32.2);
+  if (!GuardValue(te, 0, kStageBraking)) return Flow::kAbandoned;
+  if (d_.v * te < m) d_.lambda = std::max(0.0, d_.v * te / m);
+  if (!Guard(kStageBraking)) return Flow::kAbandoned;
+  if (ve > d_.v) return Flow::kNext;
+  d_.v = ve;
+  d_.ab = Lerp(env.brakingG, i, f);
+  if (!Guard(kStageBraking)) return Flow::kAbandoned;
+  if (EventRow(kColFeet, d_.s) == Flow::kRestartRun) return Flow::kRestartRun;
+  braking_ = true;
+  d_.a = d_.ab;
+  current_[kColAccel] = d_.a;
+  accelMark_ = 'N';
+  d_.throttlePct = 0;
+  current_[kColThrottle] = 0;
+  WriteResultsRow();
+  if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
+  ReportSkip();
+  return Flow::kNext;
+}
+
+void LapRun::FillBuffer() {
+  current_[kColGear] = kGear;
+  current_[kColTime] = d_.t;
+  current_[kColFeet] = d_.s;
+  current_[kColMph] = d_.v;
+  current_[kColAccel] = d_.a;
+  current_[kColThrottle] = d_.throttlePct;
+  current_[kColRpm] = d_.re;
+  current_[kColTurn] = TurnCode();
+  current_[kColRadius] = d_.radius;
+  current_[kColSpare] = 0;
+}
+
+void LapRun::InterpolateRow(int column, double target) {
+  const double span = current_[column] - previous_[column];
+  const double f = span == 0 ? 1.0 : (target - previous_[column]) / span;
+  for (int c = 1; c < kLapResultColumns; ++c) current_[c] = previous_[c] + (current_[c] - previous_[c]) * f;
+}
+
+Flow LapRun::EventRow(int column, double target) {
+  InterpolateRow(column, target);
+  // A row that would fall before the last written one (rounded to the hundredth shown) is left out.
+  const double tw = IntFloor(100 * current_[kColTime] + 0.5) / 100.0 + 0.005;
+  if (tw < NumericValue(results_.Cell(lastWritten_, kColTime))) return Flow::kNext;
+  for (int c = 1; c < kLapResultColumns; ++c) {
+    if (!Usable(current_[c])) current_[c] = previous_[c];
+  }
+  WriteResultsRow();
+  if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
+  // Stepping goes on from the reported point.
+  d_.t = current_[kColTime];
+  d_.s = current_[kColFeet];
+  d_.v = current_[kColMph];
+  d_.a = current_[kColAccel];
+  d_.throttlePct = current_[kColThrottle];
+  d_.re = current_[kColRpm];
+  d_.normal = current_[kColDownForce];
+  d_.lateral = current_[kColCornerGs];
+  return Flow::kNext;
+}
+
+void LapRun::ReportSkip() {
+  if (std::fabs(d_.t - (d_.tr + interval_)) < 0.02) d_.tr = d_.tr + interval_;
+}
+
+void LapRun::WriteResultsRow() {
+  FormatResultsRow(current_, vc_.weight, braking_, accelMark_, cornerMark_, results_.cells[rowIndex_]);
+  lastWritten_ = rowIndex_;
+  ++rowIndex_;
+  if (search_.Running()) {
+    // A search reads only the lap time and RPMs: when the table is full, the last row keeps
+    // being overwritten.
+    if (rowIndex_ > kLastTableRow) {
+      rowIndex_ = kLastTableRow;
+      results_.lastResultRow = kLastTableRow;
+    }
+    return;
+  }
+  if (rowIndex_ <= kLastRunRow) return;
+  int& state = lap_.tableOverflowState;
+  // Index 0 of "Show Data" is the longest interval: from there nothing longer is left.
+  const bool longerLeft = specs_.PickIndex(kMenuConditions, 5) > 0;
+  if (state == kOverflowRestarted) {
+    state = longerLeft ? kOverflowRestart : kOverflowKeepLast;
+  } else if (state == kOverflowAsk) {
+    if (!longerLeft) {
+      state = kOverflowKeepLast;
+    } else if (Automatic()) {
+      state = kOverflowRestart;  // nobody to ask: the recommended answer
+      return;
+    } else if (ctx_.dialogs.Ask(kTableFullTitle, TableFullText(), Buttons::YesNo, Answer::Yes, Icon::Question) ==
+               Answer::Yes) {
+      state = kOverflowRestart;
+      return;
+    } else {
+      state = kOverflowKeepLast;
+    }
+  }
+  rowIndex_ = kLastRunRow;
+  results_.lastResultRow = kLastRunRow;
+}
+
+bool LapRun::Guard(int stage) {
+  double sum = 0;
+  for (int i = 0; i < kDynamicsCount; ++i) sum += *Field(d_, i);
+  for (double x : current_) sum += x;
+  if (std::isfinite(sum)) return true;
+  bool bad = false;
+  for (int i = 0; i < kDynamicsCount; ++i) {
+    double* x = Field(d_, i);
+    if (!Usable(*x)) {
+      bad = true;
+      // The failing statement is skipped: the value stays what it was.
+      *x = *Field(snapshot_, i);
+    }
+  }
+  for (int c = 0; c < kLapResultColumns; ++c) {
+    if (!Usable(current_[c])) {
+      bad = true;
+      current_[c] = previous_[c];
+    }
+  }
+  if (!bad) return true;
+  return RaiseError(stage);
+}
+
+bool LapRun::GuardValue(double& value, double fallback, int stage) {
+  if (Usable(value)) return true;
+  value = fallback;
+  return RaiseError(stage);
+}
+
+bool LapRun::GuardArray(float* values, int count, int stage) {
+  bool bad = false;
+  for (int i = 0; i < count; ++i) {
+    if (!std::isfinite(values[i])) {
+      values[i] = 0;
+      bad = true;
+    }
+  }
+  return bad ? RaiseError(stage) : true;
+}
+
+bool LapRun::RaiseError(int stage) {
+  const int number = std::fetestexcept(FE_DIVBYZERO) ? 11 : 6;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  // Once the person chose to go on past a statement, the same statement does not ask again
+  // in this run.
+  const size_t slot = static_cast<size_t>(stage / 10) % passedStages_.size();
+  if (passedStages_[slot]) return true;
+  const std::string text = RunErrorText(number, stage);
+  if (Automatic()) {
+    passedStages_[slot] = true;
+    ctx_.sim.inputChecks.collectedText += kBlankLine + text;
+    return true;
+  }
+  if (ctx_.dialogs.Ask(kRunErrorTitle, text, Buttons::YesNo, Answer::No, Icon::Critical) == Answer::Yes) {
+    passedStages_[slot] = true;
+    return true;
+  }
+  return false;
+}
+
+Flow LapRun::Abandon(const char* text) {
+  if (Automatic()) {
+    InputCheckMemory& memory = ctx_.sim.inputChecks;
+    memory.collectedText += kBlankLine + std::string(text);
+    WriteAutomaticResultsFile(ctx_.folder,
+                              AutomaticStopLines(specs_.DisplayName(kKindVehicle), memory.collectedText, text));
+  } else {
+    ctx_.dialogs.Message(kCalculationStoppedTitle, text, Icon::Warning);
+  }
+  return Flow::kAbandoned;
+}
+
+void LapRun::RunEnd() {
+  if (results_.lastResultRow == 0) results_.lastResultRow = rowIndex_ - 1;
+  if (ctx_.listener) ctx_.listener->CloseAnalysisReport();
+  if (search_.Running()) return;
+  const int last = results_.lastResultRow;
+  if (last < 0) return;
+  if (Automatic()) {
+    AutomaticRunSummary run;
+    run.highestCurveRpm = highestRpm_;
+    run.apexRpmCell = results_.Cell(0, kColRpm);
+    run.lastRowTime = NumericValue(results_.Cell(last, kColTime));
+    run.lastRowFeet = NumericValue(results_.Cell(last, kColFeet));
+    run.infieldWidthText = specs_.Text(kMenuConditions, 9);
+    run.bankingText = specs_.Text(kMenuConditions, 10);
+    run.vehicleName = specs_.DisplayName(kKindVehicle);
+    run.errorText = ctx_.sim.inputChecks.collectedText;
+    WriteAutomaticResultsFile(ctx_.folder, AutomaticResultsLines(run));
+    return;
+  }
+  double highest = -10000;
+  for (int r = 0; r <= last; ++r) highest = std::max(highest, NumericValue(results_.Cell(r, kColRpm)));
+  const LapSummary summary = SummarizeLap(results_);
+  HistoryTest test;
+  test.vehicleName = specs_.DisplayName(kKindVehicle);
+  test.highestRpm = FormatNumber(highest, "#####0");
+  test.lowestRpm = results_.Cell(0, kColRpm);
+  test.lapTime = summary.lapTimeText;
+  test.lapLength = summary.lapDistanceText;
+  test.infield = specs_.Text(kMenuConditions, 9);
+  test.banking = specs_.Text(kMenuConditions, 10);
+  test.averageMph = summary.averageMphText;
+  test.when = ctx_.clock ? ctx_.clock->Now() : std::chrono::system_clock::now();
+  if (ctx_.listener) ctx_.listener->LapRunEnded(test);
+}
+
+}  // namespace
+
+double ReportInterval(const LapContext& ctx) {
+  LapState& lap = ctx.lap;
+  if (!lap.reportIntervalsRead) {
+    lap.reportIntervalsRead = true;
+    lap.reportIntervals.clear();
+    if (auto items = ReadComboFile(ctx.folder, kMenuConditions, 5)) {
+      for (const std::string& item : *items) lap.reportIntervals.push_back(NumericValue(item));
+    }
+  }
+  const int index = ctx.specs.PickIndex(kMenuConditions, 5);
+  double seconds = 0;
+  if (index >= 0 && index < static_cast<int>(lap.reportIntervals.size())) seconds = lap.reportIntervals[index];
+  if (!(seconds > 0) || !Usable(seconds)) seconds = kDefaultReportInterval;
+  // Rows closer than one time step would hold the car at the reported point.
+  return std::max(seconds, kTimeStep);
+}
+
+int RunLapSimulation(LapContext& ctx) {
+  LapRun run(ctx);
+  return run.Run();
+}
+
+void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking, char accelMark,
+                      char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
+  cells[kColGear] = PlainNumber(RoundHalfAway(v[kColGear]));
+  cells[kColTime] = FormatNumber(v[kColTime], "#####.00");
+  cells[kColFeet] = FormatNumber(v[kColFeet], "####0");
+  cells[kColMph] = FormatNumber(v[kColMph], "#####.0");
+  cells[kColAccel] = FormatNumber(v[kColAccel], "#####.00");
+  if (accelMark == 'S') cells[kColAccel] += 'S';
+  cells[kColThrottle] = braking ? " - " : FormatNumber(v[kColThrottle], "####0");
+  cells[kColRpm] = FormatNumber(v[kColRpm], "####0");
+  cells[kColTurn] = v[kColTurn] == 0 ? " - " : v[kColTurn] < 0 ? "2/4" : "3/1";
+  if (v[kColRadius] < 0) {
+    cells[kColRadius] = " - ";
+    cells[kColTurn] = " - ";
+  } else {
+    cells[kColRadius] = FormatNumber(v[kColRadius], "####0");
+  }
+  cells[kColDownForce] = FormatNumber(v[kColDownForce] * weightLb - weightLb, "####0");
+  cells[kColCornerGs] = FormatNumber(v[kColCornerGs], "#####.00");
+  if (cornerMark == 'R' || cornerMark == 'S') cells[kColCornerGs] += cornerMark;
+  cells[kColSpare] = FormatNumber(v[kColSpare], "####0");
+}
+
+std::string RunErrorText(int errorNumber, int stage) {
+  return "ERR=" + std::to_string(errorNumber) + "  ERL=" + std::to_string(stage) + kBlankLine +
+         "Select Yes to try to continue calculating performance, No to abort the calculation." + kBlankLine +
+         "Once an error is encountered, the performance calculations are probably not accurate.  Therefore it is "
+         "recommended that you abort this calculation by answering No." +
+         kBlankLine +
+         "Errors are possible with unusual combinations of specs, usually with very bad tire traction, very loose "
+         "converters compared to the engine power curve, mis-matching shift RPMs to the engine's power band, etc.  "
+         "Check all input specs or undo your latest changes in Vehicle specs to discover the 'problem spec'.";
+}
+
+std::string TableFullText() {
+  return std::string(
+             "The program has produced more data than will fit in the table.  You can continue with the "
+             "calculations, but graphs and other analysis may produce eratic results.") +
+         kBlankLine +
+         "Should the calculations start again with the 'Results Reporting Interval' increased to a larger value "
+         "(recommend Yes)?";
+}
+
+CalculationOutcome CalculatePerformance(LapContext& ctx) {
+  CalculationOutcome out;
+  SpecStore& specs = ctx.specs;
+  LapState& lap = ctx.lap;
+  SimState& sim = ctx.sim;
+
+  sim.air = ComputeAirConditions(specs);
+  sim.torqueCurve = BuildTorqueCurve(specs.powerCurve, sim.air.powerCorrectionFactor);
+  const InputCheckEnvironment env{ctx.dialogs, ctx.folder, ctx.startMode == StartMode::kEngineAutomatic,
+                                  specs.DisplayName(kKindVehicle)};
+  const InputCheckOutcome checks =
+      CheckCalculationInputs(specs, sim.torqueCurve.peakHp, sim.torqueCurve.rpmAtPeakHp, sim.inputChecks, env);
+  out.acceptedWarnings = checks.acceptedWarnings;
+  if (checks.abort) {
+    out.status = CalculationStatus::kRefused;
+    out.problem = checks.problem;
+    out.lastResultRow = lap.results.lastResultRow;
+    return out;
+  }
+
+  const bool searching = lap.search.Running();
+  if (ctx.view) ctx.view->CalculationStarted(!searching && specs.fileKind == kKindVehicle);
+  ctx.progress.Begin(searching ? lap.search.progressExplanation : std::string());
+
+  lap.tableOverflowState = kOverflowAsk;
+  out.lastResultRow = RunLapSimulation(ctx);
+  out.status = out.lastResultRow >= 0 ? CalculationStatus::kOk : CalculationStatus::kAbandoned;
+
+  if (searching || specs.fileKind != kKindVehicle) return out;
+  ctx.progress.End();
+  if (IsAutomatic(ctx.startMode)) return out;
+  if (ctx.view) {
+    if (out.lastResultRow == -1) {
+      ctx.view->CalculationAbandoned();
+    } else {
+      ctx.view->ShowResults();
+    }
+  }
+  return out;
+}
+
+}  // namespace ovw
