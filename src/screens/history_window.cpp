@@ -1,7 +1,6 @@
 // The "Test History" window model (see history_window.h).
 #include "screens/history_window.h"
 
-#include "core/text_file.h"
 #include "core/text_number.h"
 
 namespace ovw {
@@ -18,15 +17,11 @@ const char* const kEditGraphTitlePrompt = "Edit this Graph Title (16 characters 
 const char* const kGraphTitleCutTitle = "16 Characters Max";
 const char* const kCurrentTestAlwaysGraphed =
     "The current test (top row of History) is always graphed, even if it is not marked 'Yes'.";
-const char* const kTestFileLost =
-    "These specs can not be restored because the file containing them has been lost or corrupted.";
-const char* const kUpdateBeforeOpenTitle = "Update Current File before Opening New Vehicle";
 const char* const kClearHistoryTitle = "Clear Out the History Log";
 const char* const kClearHistoryQuestion =
     "Clear out the History Log of the last 25 tests?\n\nIf you think you might want to review the results or "
     "recall any of the specs which produced these last 25 runs, answer No.  (Tests marked 'Save' are not erased.)";
 const char* const kHistoryUpdateTitle = "History Update";
-const char* const kVehicleFileHeader = "OVW-QVK*2.00";
 
 namespace {
 
@@ -64,13 +59,6 @@ const char* ColumnDefinition(int column) {
 }
 
 }  // namespace
-
-std::string RetrievedText(const std::string& testTitle) {
-  return "File for:\n\n    " + testTitle +
-         "\n\nsuccessfully retrieved.\n\nNote that the test results (Engine RPM, MPH, Lap Time, etc) are not "
-         "updated to the 'Retrieved' test results, and many features are not possible until you recalculate "
-         "performance with these 'Retrieved' vehicle specs.";
-}
 
 HistoryWindow::HistoryWindow(AppState& state, HistoryLog& history, HistoryWindowView& view,
                              HistoryRetrieval retrieval, bool fromGraphScreen)
@@ -176,43 +164,10 @@ void HistoryWindow::EditGraphTitle(int index) {
   Redraw();
 }
 
-bool HistoryWindow::TestFileMatches(const HistoryEntry& entry) const {
-  if (entry.fileName.empty()) return false;
-  auto lines = ReadTextLines(HistoryLog::TestFilePath(state_.core.folder, entry));
-  if (!lines || lines->size() < 4) return false;
-  const auto& l = *lines;
-  return Trim(l[0]) == kVehicleFileHeader && l[1] == entry.highestRpm && Trim(l[2]) == Trim(entry.lapTime) &&
-         l[3] == entry.lapLength;
-}
-
 bool HistoryWindow::Retrieve(int index) {
-  if (!HasTest(index)) return false;
-  const HistoryEntry entry = history_.entries[index];
-  Dialogs& dialogs = *state_.ports.dialogs;
-  if (!TestFileMatches(entry)) {
-    dialogs.Message("", kTestFileLost, Icon::Warning);
-    return false;
-  }
-  SpecStore& specs = state_.core.specs;
-  if (specs.changed.vehicle != 0) {
-    const std::string name = specs.DisplayName(kKindVehicle);
-    const Answer answer = dialogs.Ask(kUpdateBeforeOpenTitle,
-                                      "Save your changes to " + name + " ?\n\nChanges you have made to " + name +
-                                          " since you Opened it will be lost unless you save them now by clicking "
-                                          "on Yes.",
-                                      Buttons::YesNoCancel, Answer::Yes);
-    if (answer == Answer::Cancel) return false;
-    // A Save As the racer cancels leaves the vehicle on screen as it is.
-    if (answer == Answer::Yes && !(retrieval_.saveVehicleAs && retrieval_.saveVehicleAs())) return false;
-  }
-  if (!retrieval_.readTestFile || !retrieval_.readTestFile(HistoryLog::TestFilePath(state_.core.folder, entry))) {
-    dialogs.Message("", kTestFileLost, Icon::Warning);
-    return false;
-  }
-  specs.changed.vehicle = 1;
-  dialogs.Message("", RetrievedText(entry.testTitle));
+  if (!HasTest(index) || !retrieval_) return false;
+  if (retrieval_(index) != RetrieveResult::kRetrieved) return false;
   view_.RefreshMainTitle();
-  history_.specsRetrieved = true;
   return true;
 }
 

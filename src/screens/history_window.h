@@ -3,10 +3,10 @@
 // its checks and questions), clearing the log, and when the window hides itself.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "results/history_recorder.h"
 #include "results/history_table.h"
 #include "results/results_state.h"
 #include "screens/app_state.h"
@@ -22,14 +22,9 @@ class HistoryWindowView {
   virtual void RefreshMainTitle() = 0;
 };
 
-// How a retrieval reaches the vehicle files.
-struct HistoryRetrieval {
-  // Reads a test file (complete vehicle, history mode) into the spec store: specs, power curve,
-  // comments, file names, and keeps the test's results table for the graphs. False on failure.
-  std::function<bool(const std::filesystem::path& testFile)> readTestFile;
-  // The vehicle library's Save As; true when the racer saved.
-  std::function<bool()> saveVehicleAs;
-};
+// Retrieval of a test's specs by entry index: the file check, the offer to save changed specs,
+// the reading of the test file and the message saying so (the history log does that work).
+using HistoryRetrieval = std::function<RetrieveResult(int index)>;
 
 extern const char* const kRetrieveTitle;
 extern const char* const kRetrieveQuestion;
@@ -39,15 +34,9 @@ extern const char* const kEditTitleFromGraphNote;
 extern const char* const kEditGraphTitlePrompt;
 extern const char* const kGraphTitleCutTitle;
 extern const char* const kCurrentTestAlwaysGraphed;
-extern const char* const kTestFileLost;
-extern const char* const kUpdateBeforeOpenTitle;
 extern const char* const kClearHistoryTitle;
 extern const char* const kClearHistoryQuestion;
 extern const char* const kHistoryUpdateTitle;
-std::string RetrievedText(const std::string& testTitle);
-
-// The vehicle file header a test file must start with.
-extern const char* const kVehicleFileHeader;
 
 class HistoryWindow {
  public:
@@ -66,7 +55,8 @@ class HistoryWindow {
   // A double click on a test's row retrieves its specs.
   void RowDoubleClicked(int row);
 
-  // Retrieval of entry `index`; true when the specs were read.
+  // Retrieval of entry `index`; true when the specs were read (the main title then names the
+  // retrieved vehicle).
   bool Retrieve(int index);
   void EditTitle(int index);
   void EditGraphTitle(int index);
@@ -81,7 +71,6 @@ class HistoryWindow {
 
  private:
   bool HasTest(int index) const;
-  bool TestFileMatches(const HistoryEntry& entry) const;
 
   AppState& state_;
   HistoryLog& history_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/lap_calculation.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -47,9 +48,8 @@ struct Fixture {
   AppState state;
   HistoryLog history;
   FakeHistoryView view;
-  std::vector<std::string> reads;
-  int saves = 0;
-  bool saveSucceeds = true;
+  std::vector<int> retrieved;
+  RetrieveResult outcome = RetrieveResult::kRetrieved;
 
   Fixture() {
     state.core.folder = ProgramFolder(folder.Path());
@@ -60,19 +60,13 @@ struct Fixture {
     history.entries[2] = Entry("late model: Mon Jun 2 25  2:10 pm", "C");
   }
   HistoryWindow Window(bool fromGraph = false) {
-    HistoryRetrieval r;
-    r.readTestFile = [this](const std::filesystem::path& p) {
-      reads.push_back(p.filename().string());
-      return true;
-    };
-    r.saveVehicleAs = [this] {
-      ++saves;
-      return saveSucceeds;
-    };
-    return HistoryWindow(state, history, view, r, fromGraph);
-  }
-  void WriteTestFile(const std::string& letter, const std::string& lapTimeLine, const std::string& lapLength = "2640") {
-    folder.Write("OVHISTRY/" + letter, "OVW-QVK*2.00\r\n7400\r\n" + lapTimeLine + "\r\n" + lapLength + "\r\nspecs\r\n");
+    return HistoryWindow(
+        state, history, view,
+        [this](int index) {
+          retrieved.push_back(index);
+          return outcome;
+        },
+        fromGraph);
   }
 };
 
@@ -117,7 +111,7 @@ TEST(HistoryWindow, OtherRowAsksToRetrieveNoEditsCancelDoesNothing) {
   f.dialogs.Answering(Answer::No).Typing(std::string("baseline"));
   w.CellClicked(2, kHistTitle);
   EXPECT_EQ(f.history.entries[1].testTitle, "baseline");
-  EXPECT_TRUE(f.reads.empty());
+  EXPECT_TRUE(f.retrieved.empty());
 }
 
 TEST(HistoryWindow, FromGraphScreenOnlyEditsWithItsNote) {
@@ -130,7 +124,7 @@ TEST(HistoryWindow, FromGraphScreenOnlyEditsWithItsNote) {
             "Enter a Test Title.\n\n  (The 'Retrieve Specs' option is not available from the Graph History Log.  You "
             "must return to the tabular results, click on View then Show History, then pick a test to Retrieve it.)");
   w.RowDoubleClicked(3);
-  EXPECT_TRUE(f.reads.empty());
+  EXPECT_TRUE(f.retrieved.empty());
 }
 
 TEST(HistoryWindow, RowWithoutTestIgnoresTitleClicks) {
@@ -143,93 +137,42 @@ TEST(HistoryWindow, RowWithoutTestIgnoresTitleClicks) {
   EXPECT_TRUE(f.dialogs.Shown().empty());
 }
 
-TEST(HistoryWindow, RetrieveChecksTheTestFile) {
-  struct Case {
-    bool write;
-    std::string lapTimeLine;
-    std::string lapLength;
-    bool ok;
-  };
-  for (const Case& c : {Case{false, "", "", false}, Case{true, "  15.80 ", "2640", true},
-                        Case{true, "15.81", "2640", false}, Case{true, "15.80", "2970", false}}) {
-    Fixture f;
-    if (c.write) f.WriteTestFile("B", c.lapTimeLine, c.lapLength);
-    auto w = f.Window();
-    f.dialogs.Answering(Answer::Yes);
-    w.CellClicked(2, kHistTitle);
-    const auto messages = f.dialogs.Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    if (c.ok) {
-      EXPECT_EQ(f.reads, std::vector<std::string>{"B"});
-      EXPECT_EQ(messages[0],
-                "File for:\n\n    late model: Mon Jun 2 25  2:40 pm\n\nsuccessfully retrieved.\n\nNote that the test "
-                "results (Engine RPM, MPH, Lap Time, etc) are not updated to the 'Retrieved' test results, and many "
-                "features are not possible until you recalculate performance with these 'Retrieved' vehicle specs.");
-      EXPECT_TRUE(f.history.specsRetrieved);
-      EXPECT_EQ(f.state.core.specs.changed.vehicle, 1);
-      EXPECT_EQ(f.view.titleRefreshes, 1);
-    } else {
-      EXPECT_TRUE(f.reads.empty());
-      EXPECT_EQ(messages[0],
-                "These specs can not be restored because the file containing them has been lost or corrupted.");
-      EXPECT_FALSE(f.history.specsRetrieved);
-      EXPECT_EQ(f.state.core.specs.changed.vehicle, 0);
-    }
-  }
+TEST(HistoryWindow, YesRetrievesAndTheMainTitleFollows) {
+  Fixture f;
+  auto w = f.Window();
+  f.dialogs.Answering(Answer::Yes);
+  w.CellClicked(2, kHistTitle);
+  EXPECT_EQ(f.retrieved, std::vector<int>{1});
+  EXPECT_EQ(f.view.titleRefreshes, 1);
+
+  f.outcome = RetrieveResult::kCancelled;
+  f.dialogs.Answering(Answer::Yes);
+  w.CellClicked(3, kHistTitle);
+  EXPECT_EQ(f.retrieved, (std::vector<int>{1, 2}));
+  EXPECT_EQ(f.view.titleRefreshes, 1);
 }
 
-TEST(HistoryWindow, ChangedVehicleAsksToSaveFirst) {
-  const std::string question =
-      "Save your changes to Late Model.QVK ?\n\nChanges you have made to Late Model.QVK since you Opened it will be "
-      "lost unless you save them now by clicking on Yes.";
-  {
-    Fixture f;
-    f.WriteTestFile("B", "15.80");
-    f.state.core.specs.changed.vehicle = 1;
-    auto w = f.Window();
-    f.dialogs.Answering(Answer::Cancel);
-    EXPECT_FALSE(w.Retrieve(1));
-    ASSERT_EQ(f.dialogs.Shown().size(), 1u);
-    EXPECT_EQ(f.dialogs.Shown()[0].title, "Update Current File before Opening New Vehicle");
-    EXPECT_EQ(f.dialogs.Shown()[0].text, question);
-    EXPECT_EQ(f.dialogs.Shown()[0].buttons, Buttons::YesNoCancel);
-    EXPECT_TRUE(f.reads.empty());
-  }
-  {
-    Fixture f;
-    f.WriteTestFile("B", "15.80");
-    f.state.core.specs.changed.vehicle = 1;
-    auto w = f.Window();
-    f.dialogs.Answering(Answer::No);
-    EXPECT_TRUE(w.Retrieve(1));
-    EXPECT_EQ(f.saves, 0);
-    EXPECT_EQ(f.reads.size(), 1u);
-  }
-  {
-    Fixture f;
-    f.WriteTestFile("B", "15.80");
-    f.state.core.specs.changed.vehicle = 1;
-    f.saveSucceeds = false;
-    auto w = f.Window();
-    f.dialogs.Answering(Answer::Yes);
-    EXPECT_FALSE(w.Retrieve(1));  // Save As cancelled: the vehicle stays
-    EXPECT_EQ(f.saves, 1);
-    EXPECT_TRUE(f.reads.empty());
-    f.saveSucceeds = true;
-    f.dialogs.Answering(Answer::Yes);
-    EXPECT_TRUE(w.Retrieve(1));
-    EXPECT_EQ(f.saves, 2);
-    EXPECT_EQ(f.reads.size(), 1u);
-  }
+TEST(HistoryWindow, LostTestFileIsReportedAndNothingChanges) {
+  Fixture f;
+  f.state.history.log = f.history;
+  HistoryWindow real(f.state, f.state.history.log, f.view,
+                     [&](int index) { return RetrieveHistoryTest(f.state, index); });
+  EXPECT_FALSE(real.Retrieve(1));
+  EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{
+                                      "These specs can not be restored because the file containing them has been "
+                                      "lost or corrupted."});
+  EXPECT_FALSE(f.state.history.log.specsRetrieved);
+  EXPECT_EQ(f.view.titleRefreshes, 0);
 }
 
 TEST(HistoryWindow, DoubleClickRetrievesWithoutTheQuestion) {
   Fixture f;
-  f.WriteTestFile("C", "15.80");
   auto w = f.Window();
   w.RowDoubleClicked(3);
-  EXPECT_EQ(f.reads, std::vector<std::string>{"C"});
+  EXPECT_EQ(f.retrieved, std::vector<int>{2});
   EXPECT_TRUE(f.dialogs.Questions().empty());
+  w.RowDoubleClicked(10);  // no test there
+  EXPECT_EQ(f.retrieved.size(), 1u);
 }
 
 TEST(HistoryWindow, LongGraphTitleIsShortenedWithConsent) {
