@@ -9,24 +9,24 @@ const std::string kEmpty;
 
 const std::string& PreviewStore::Text(int menu, int spec) const {
   int slot = SlotOf(menu, spec);
-  return slot < 0 ? kEmpty : slots[slot];
+  return slot < 0 ? kEmpty : slotTexts[slot];
 }
 
 PowerCurveTable PreviewStore::Curve() const {
   PowerCurveTable t{};
   for (int r = 0; r < kPowerCurveRows; ++r) {
-    t[r].rpm = slots[kPreviewCurveSlot + 3 * r];
-    t[r].torque = slots[kPreviewCurveSlot + 3 * r + 1];
-    t[r].hp = slots[kPreviewCurveSlot + 3 * r + 2];
+    t[r].rpm = slotTexts[kPreviewCurveSlot + 3 * r];
+    t[r].torque = slotTexts[kPreviewCurveSlot + 3 * r + 1];
+    t[r].hp = slotTexts[kPreviewCurveSlot + 3 * r + 2];
   }
   return t;
 }
 
 void PreviewStore::SetCurve(const PowerCurveTable& curve) {
   for (int r = 0; r < kPowerCurveRows; ++r) {
-    slots[kPreviewCurveSlot + 3 * r] = curve[r].rpm;
-    slots[kPreviewCurveSlot + 3 * r + 1] = curve[r].torque;
-    slots[kPreviewCurveSlot + 3 * r + 2] = curve[r].hp;
+    slotTexts[kPreviewCurveSlot + 3 * r] = curve[r].rpm;
+    slotTexts[kPreviewCurveSlot + 3 * r + 1] = curve[r].torque;
+    slotTexts[kPreviewCurveSlot + 3 * r + 2] = curve[r].hp;
   }
 }
 

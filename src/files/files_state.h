@@ -38,7 +38,7 @@ inline constexpr int kPreviewSlotCount = kPreviewCurveSlot + 3 * kPowerCurveRows
 struct PreviewStore {
   int kind = -1;  // -1 while nothing has been previewed
   FileVersion version = FileVersion::Current;
-  std::array<std::string, kPreviewSlotCount> slots{};
+  std::array<std::string, kPreviewSlotCount> slotTexts{};
   std::array<std::string, 4> comments{};  // vehicle, engine, front, rear
 
   void Clear() { *this = PreviewStore{}; }

@@ -111,7 +111,7 @@ ReadResult ImportOld(FileContext& ctx, int kind, OpenMode mode, const std::vecto
       pv.Clear();
       pv.kind = kind;
       pv.version = layout.version;
-      for (int slot = 0; slot < kSpecSlotCount; ++slot) pv.slots[slot] = scratch.Slot(slot);
+      for (int slot = 0; slot < kSpecSlotCount; ++slot) pv.slotTexts[slot] = scratch.Slot(slot);
       pv.comments[kind] = comment;
       return result;
     }
@@ -133,7 +133,7 @@ ReadResult ImportOld(FileContext& ctx, int kind, OpenMode mode, const std::vecto
     pv.Clear();
     pv.kind = kind;
     pv.version = layout.version;
-    for (int slot = 0; slot < kSpecSlotCount; ++slot) pv.slots[slot] = scratch.Slot(slot);
+    for (int slot = 0; slot < kSpecSlotCount; ++slot) pv.slotTexts[slot] = scratch.Slot(slot);
     pv.SetCurve(scratch.powerCurve);
     pv.comments[kKindVehicle] = comment;
     return result;
@@ -283,7 +283,7 @@ ReadResult ReadSpecLines(FileContext& ctx, int kind, OpenMode mode, const std::v
     const std::string* line = next();
     if (!line) break;
     if (pv) {
-      pv->slots[r.first + i] = *line;
+      pv->slotTexts[r.first + i] = *line;
     } else {
       ctx.specs.SetSlot(r.first + i, *line);
     }

@@ -141,7 +141,7 @@ TEST_F(LibraryTest, PreviewTypeNames) {
   for (const Case& c : cases) {
     PreviewStore pv;
     pv.kind = c.kind;
-    pv.slots[SlotOf(c.kind == kKindRear ? 4 : 3, c.kind == kKindRear ? 0 : 55)] = c.value;
+    pv.slotTexts[SlotOf(c.kind == kKindRear ? 4 : 3, c.kind == kKindRear ? 0 : 55)] = c.value;
     PreviewText t = MakePreviewText(pv);
     EXPECT_NE((c.kind == kKindVehicle ? t.second : t.first).find(c.name), std::string::npos)
         << c.kind << " " << c.value;

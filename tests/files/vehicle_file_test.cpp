@@ -143,7 +143,7 @@ TEST_P(RoundTripTest, WhatIsWrittenReadsBackIdentical) {
       EXPECT_EQ(read.Slot(slot), before.Slot(slot)) << "spec store untouched, slot " << slot;
       bool curveSlot = HasPowerCurve(c.kind) && slot >= kPreviewCurveSlot;
       if (held && !curveSlot) {
-        EXPECT_EQ(state.preview.slots[slot], specs.Slot(slot)) << slot;
+        EXPECT_EQ(state.preview.slotTexts[slot], specs.Slot(slot)) << slot;
       }
     } else {
       EXPECT_EQ(read.Slot(slot), held ? specs.Slot(slot) : before.Slot(slot)) << slot;
