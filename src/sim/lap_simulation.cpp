@@ -51,13 +51,12 @@ struct Dynamics {
   double radius = -1, normal = 1, lateral = 0, aero = 0, reserve = 0;
   double ap = 0, sp = 0, tr = 0;
 };
-constexpr int kDynamicsCount = 19;
-double* Field(Dynamics& d, int i) {
-  double* f[kDynamicsCount] = {&d.t,           &d.s,      &d.v,      &d.a,     &d.re,     &d.rd,      &d.k,
-                               &d.au,          &d.fraction, &d.throttlePct, &d.lambda, &d.ab, &d.radius,
-                               &d.normal,      &d.lateral, &d.aero,   &d.reserve, &d.ap,   &d.sp};
-  return f[i];
-}
+// Every member, for the checks that keep the numbers finite.
+constexpr double Dynamics::*kDynamicsMembers[] = {
+    &Dynamics::t,     &Dynamics::s,      &Dynamics::v,      &Dynamics::a,       &Dynamics::re,
+    &Dynamics::rd,    &Dynamics::k,      &Dynamics::au,     &Dynamics::fraction, &Dynamics::throttlePct,
+    &Dynamics::lambda, &Dynamics::ab,    &Dynamics::radius, &Dynamics::normal,  &Dynamics::lateral,
+    &Dynamics::aero,  &Dynamics::reserve, &Dynamics::ap,    &Dynamics::sp,      &Dynamics::tr};
 
 enum class Flow {
   kNext,            // go on with the next statement
@@ -102,7 +101,13 @@ class LapRun {
     return values[i - 1] + (values[i] - values[i - 1]) * f;
   }
 
-  // Run-time errors.
+  // Run-time errors. GuardOf checks the members a stage changes and, only when one is not
+  // finite, looks at everything.
+  template <typename... Members>
+  bool GuardOf(int stage, Members... members) {
+    if ((std::isfinite(d_.*members) && ...)) return true;
+    return Guard(stage);
+  }
   bool Guard(int stage);
   bool GuardValue(double& value, double fallback, int stage);
   bool GuardArray(float* values, int count, int stage);
@@ -270,7 +275,7 @@ Flow LapRun::StepLoop() {
       d_.t = d_.t + kTimeStep;
       d_.s = d_.s + d_.v * 1.47 * kTimeStep + 0.5 * d_.a * 32.2 * kTimeStep * kTimeStep;
       d_.v = d_.v + d_.a * 32.2 / 1.47 * kTimeStep;
-      if (!Guard(kStageIntegrate)) return Flow::kAbandoned;
+      if (!GuardOf(kStageIntegrate, &Dynamics::t, &Dynamics::s, &Dynamics::v)) return Flow::kAbandoned;
 
       // B. Progress, and Cancel during a search.
       const int percent = IntFloor(100 * d_.s / halfLap_);
@@ -296,7 +301,7 @@ Flow LapRun::StepLoop() {
       d_.re = d_.rd;
       d_.k = 1;
     }
-    if (!Guard(kStageDrivetrain)) return Flow::kAbandoned;
+    if (!GuardOf(kStageDrivetrain, &Dynamics::rd, &Dynamics::k, &Dynamics::re)) return Flow::kAbandoned;
 
     // D. Acceleration. While braking the car follows the braking deceleration alone; roll-on
     // and lift-off shape only the engine's pull.
@@ -332,12 +337,15 @@ Flow LapRun::StepLoop() {
         return Flow::kRestartHalfLap;
       }
     }
-    if (!Guard(kStageAcceleration)) return Flow::kAbandoned;
+    if (!GuardOf(kStageAcceleration, &Dynamics::a, &Dynamics::au, &Dynamics::re, &Dynamics::fraction))
+      return Flow::kAbandoned;
 
     // E. Traction, grip and rollover limits of the section the car is in.
     if (!braking_) {
       StepE();
-      if (!Guard(kStageSection)) return Flow::kAbandoned;
+      if (!GuardOf(kStageSection, &Dynamics::a, &Dynamics::radius, &Dynamics::normal, &Dynamics::lateral,
+                   &Dynamics::aero, &Dynamics::reserve))
+        return Flow::kAbandoned;
     }
 
     // F. Throttle.
@@ -353,7 +361,7 @@ Flow LapRun::StepLoop() {
     }
     if (pct > 100) pct = 100;
     d_.throttlePct = pct;
-    if (!Guard(kStageThrottle)) return Flow::kAbandoned;
+    if (!GuardOf(kStageThrottle, &Dynamics::throttlePct)) return Flow::kAbandoned;
 
     // G. Row 0 at the apex.
     if (firstStep_) {
@@ -381,7 +389,7 @@ Flow LapRun::StepLoop() {
     }
     current_[kColDownForce] = d_.normal;
     current_[kColCornerGs] = d_.lateral;
-    if (!Guard(kStageBuffer)) return Flow::kAbandoned;
+    if (!GuardOf(kStageBuffer, &Dynamics::normal, &Dynamics::lateral, &Dynamics::aero)) return Flow::kAbandoned;
 
     // I. At the apex of the next turn: the final row repeats the apex of row 0.
     if (d_.s >= halfLap_) {
@@ -405,7 +413,9 @@ Flow LapRun::StepLoop() {
     // J. Lift and brake.
     const Flow j = StepJ();
     if (j != Flow::kNext) return j;
-    if (!Guard(kStageBraking)) return Flow::kAbandoned;
+    if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::a, &Dynamics::ab, &Dynamics::lambda, &Dynamics::radius,
+                 &Dynamics::normal, &Dynamics::lateral))
+      return Flow::kAbandoned;
 
     // K. A car that has stopped ends the table where its speed reached 0.
     if (d_.v <= -0.05) {
@@ -528,7 +538,7 @@ Flow LapRun::StepJ() {
     if (!GuardValue(db, 0, kStageBraking)) return Flow::kAbandoned;
     d_.lambda = 1;
     if ((dn_ - d_.s) - db < m) d_.lambda = std::max(0.0, ((dn_ - d_.s) - db) / m);
-    if (!Guard(kStageBraking)) return Flow::kAbandoned;
+    if (!GuardOf(kStageBraking, &Dynamics::lambda)) return Flow::kAbandoned;
     if (db >= dn_ - d_.s) {
       if (EventRow(kColFeet, dn_ - db) == Flow::kRestartRun) return Flow::kRestartRun;
       braking_ = true;
@@ -536,7 +546,7 @@ Flow LapRun::StepJ() {
       d_.a = d_.ab;
       current_[kColAccel] = d_.a;
       accelMark_ = 'N';
-      if (!Guard(kStageBraking)) return Flow::kAbandoned;
+      if (!GuardOf(kStageBraking, &Dynamics::a, &Dynamics::ab)) return Flow::kAbandoned;
       WriteResultsRow();
       if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
       ReportSkip();
@@ -553,11 +563,11 @@ Flow LapRun::StepJ() {
   double te = (ve - d_.v) / (brakingGrip_ * 32.2);
   if (!GuardValue(te, 0, kStageBraking)) return Flow::kAbandoned;
   if (d_.v * te < m) d_.lambda = std::max(0.0, d_.v * te / m);
-  if (!Guard(kStageBraking)) return Flow::kAbandoned;
+  if (!GuardOf(kStageBraking, &Dynamics::lambda)) return Flow::kAbandoned;
   if (ve > d_.v) return Flow::kNext;
   d_.v = ve;
   d_.ab = Lerp(env.brakingG, i, f);
-  if (!Guard(kStageBraking)) return Flow::kAbandoned;
+  if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::ab)) return Flow::kAbandoned;
   if (EventRow(kColFeet, d_.s) == Flow::kRestartRun) return Flow::kRestartRun;
   braking_ = true;
   d_.a = d_.ab;
@@ -654,17 +664,17 @@ void LapRun::WriteResultsRow() {
 }
 
 bool LapRun::Guard(int stage) {
+  // One sum tells whether anything went non-finite; only then are the values looked at.
   double sum = 0;
-  for (int i = 0; i < kDynamicsCount; ++i) sum += *Field(d_, i);
+  for (auto member : kDynamicsMembers) sum += d_.*member;
   for (double x : current_) sum += x;
   if (std::isfinite(sum)) return true;
   bool bad = false;
-  for (int i = 0; i < kDynamicsCount; ++i) {
-    double* x = Field(d_, i);
-    if (!Usable(*x)) {
+  for (auto member : kDynamicsMembers) {
+    if (!Usable(d_.*member)) {
       bad = true;
       // The failing statement is skipped: the value stays what it was.
-      *x = *Field(snapshot_, i);
+      d_.*member = snapshot_.*member;
     }
   }
   for (int c = 0; c < kLapResultColumns; ++c) {

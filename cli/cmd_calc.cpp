@@ -1,0 +1,144 @@
+// ovalwright-cli calc: one lap calculation of a vehicle file, as "Calculate Lap Times" runs it,
+// printed as one JSON document. Answers without a person: input warnings Yes, a full results
+// table Yes (restart with a longer interval), a run-time error No (abandon).
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "core/config_file.h"
+#include "files/vehicle_file.h"
+#include "platform/system_ports.h"
+#include "screens/lap_calculation.h"
+
+namespace ovw::cli {
+
+namespace {
+
+class CalcDialogs : public Dialogs {
+ public:
+  void Message(const std::string&, const std::string& text, Icon) override { messages.push_back(text); }
+  Answer Ask(const std::string& title, const std::string&, Buttons, Answer, Icon) override {
+    return title == kRunErrorTitle ? Answer::No : Answer::Yes;
+  }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::vector<std::string> messages;
+};
+
+// A message as one line on stderr: its line breaks become blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+const char* StatusText(CalculationStatus status) {
+  switch (status) {
+    case CalculationStatus::kOk:
+      return "ok";
+    case CalculationStatus::kRefused:
+      return "refused";
+    case CalculationStatus::kAbandoned:
+      return "abandoned";
+  }
+  return "abandoned";
+}
+
+int RunCalc(CommandContext& ctx) {
+  std::string file;
+  bool history = false;
+  for (const std::string& arg : ctx.args) {
+    if (arg == "--history") {
+      history = true;
+    } else if (file.empty()) {
+      file = arg;
+    } else {
+      std::cerr << "calc: one vehicle file only\n";
+      return 1;
+    }
+  }
+  if (file.empty()) {
+    std::cerr << "Usage: ovalwright-cli [--folder DIR] calc FILE [--history]\n";
+    return 1;
+  }
+
+  AppState app;
+  CalcDialogs dialogs;
+  SilentProgress progress;
+  SystemClock clock;
+  app.core.folder = ctx.folder;
+  app.ports.dialogs = &dialogs;
+  app.ports.progress = &progress;
+  app.ports.clock = &clock;
+
+  FileContext files{app.core.folder, app.core.specs, app.files, dialogs};
+  const ReadResult read = ReadSpecFile(files, kKindVehicle, OpenMode::Open, file);
+  if (!read.Ok()) {
+    std::cerr << (dialogs.messages.empty() ? "Can not read the vehicle file: " + file
+                                           : OneLine(dialogs.messages.back()))
+              << "\n";
+    return 1;
+  }
+  dialogs.messages.clear();
+
+  const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
+  if (history) {
+    app.core.config = ReadConfigFile(configPath).config;
+    RestoreHistoryLog(app);
+  }
+
+  const CalculationOutcome out = AppLapCalculation(app, nullptr, history).CalculateLapTimes();
+
+  if (history && out.status == CalculationStatus::kOk) {
+    if (WriteResult w = WriteConfigFile(configPath, app.core.config); !w.ok)
+      std::cerr << "The history log could not be kept: " << w.error << "\n";
+  }
+
+  nlohmann::ordered_json doc;
+  doc["vehicle"] = app.core.specs.DisplayName(kKindVehicle);
+  doc["status"] = StatusText(out.status);
+  doc["problem"] = out.status == CalculationStatus::kRefused ? nlohmann::ordered_json(out.problem) : nullptr;
+  doc["warnings"] = out.acceptedWarnings;
+  if (out.status == CalculationStatus::kOk) {
+    const LapResults& results = app.lap.results;
+    const LapSummary summary = SummarizeLap(results);
+    doc["last_row"] = results.lastResultRow;
+    doc["lap_time"] = summary.lapTime;
+    doc["average_mph"] = summary.averageMph;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int r = 0; r <= results.lastResultRow; ++r) {
+      nlohmann::ordered_json row = nlohmann::ordered_json::array();
+      for (int c = 0; c < kLapResultColumns; ++c) row.push_back(results.Cell(r, c));
+      rows.push_back(std::move(row));
+    }
+    doc["rows"] = std::move(rows);
+  } else {
+    doc["last_row"] = -1;
+    doc["lap_time"] = nullptr;
+    doc["average_mph"] = nullptr;
+    doc["rows"] = nlohmann::ordered_json::array();
+    for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+  }
+  std::cout << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+
+  switch (out.status) {
+    case CalculationStatus::kOk:
+      return 0;
+    case CalculationStatus::kRefused:
+      return 2;
+    case CalculationStatus::kAbandoned:
+      return 3;
+  }
+  return 3;
+}
+
+const CommandRegistration kCalc("calc", "calc FILE [--history]   calculate lap times of a vehicle file (JSON)",
+                                RunCalc);
+
+}  // namespace
+
+}  // namespace ovw::cli
