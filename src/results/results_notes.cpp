@@ -100,4 +100,13 @@ ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double
   return notes.Finish();
 }
 
+RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow, const PowerCurvePeaks& peaks) {
+  RunReview review;
+  review.statistics = ResultsStatistics(grid, lastResultRow, peaks);
+  // Grid row 1 is the apex, where the corner RPM is lowest.
+  const double lowestCornerRpm = NumericValue(grid.Cell(1, kGridRpm));
+  review.notes = NotesFor(specs, review.statistics, lowestCornerRpm, TrackLayoutCheck(specs));
+  return review;
+}
+
 }  // namespace ovw

@@ -9,6 +9,7 @@
 #include "core/spec_store.h"
 #include "results/results_grid.h"
 #include "sim/input_checks.h"
+#include "sim/torque_curve.h"
 
 namespace ovw {
 
@@ -24,6 +25,18 @@ struct ResultsNotes {
 // comparison of the input checks.
 ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double lowestCornerRpm,
                       const TrackLayoutNote& trackLayout);
+
+// The statistics and notes of a finished run as the results window shows them: from its grid,
+// the engine RPM at the apex and the track-layout check of the current specs.
+struct RunReview {
+  RunStatistics statistics;
+  ResultsNotes notes;
+};
+// The peaks of the curve the run was calculated with (as entered, before the power correction).
+inline PowerCurvePeaks CurvePeaks(const TorqueCurve& c) {
+  return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
+}
+RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow, const PowerCurvePeaks& peaks);
 
 // The Notes button: what it says after a retrieval from the history log, with notes, without.
 extern const char* const kNotesTitle;

@@ -4,13 +4,11 @@
 #include "core/shipped_data.h"
 #include "core/text_number.h"
 #include "screens/results_tips.h"
-#include "sim/input_checks.h"
 
 namespace ovw {
 
-ResultsWindow::ResultsWindow(AppState& state, ResultsSources sources, ResultsWindowView& view,
-                             ResultsWindowHooks hooks)
-    : state_(state), sources_(sources), view_(view), hooks_(std::move(hooks)) {}
+ResultsWindow::ResultsWindow(AppState& state, ResultsWindowView& view, ResultsWindowHooks hooks)
+    : state_(state), view_(view), hooks_(std::move(hooks)) {}
 
 bool ResultsWindow::TorqwellVisible() const { return IsEngineProgramMode(state_.core.startMode); }
 
@@ -20,13 +18,13 @@ void ResultsWindow::ShowResults() {
 
   view_.SetTorqwellVisible(TorqwellVisible());
   view_.SetCaption("");
-  results.grid = BuildResultsGrid(sources_.lap);
+  results.grid = BuildResultsGrid(state_.lap.results);
   results.gridFilled = true;
   view_.SetGrid(results.grid);
 
   AskAboutDataAmount();
 
-  view_.SetLapTimeLabels(LapTimeLabelsFor(sources_.history));
+  view_.SetLapTimeLabels(LapTimeLabelsFor(state_.history.log));
 
   MakeNotes();
   view_.SetNotesCaption(results.notes.summary);
@@ -40,7 +38,7 @@ void ResultsWindow::ShowResults() {
 }
 
 void ResultsWindow::AskAboutDataAmount() {
-  const int last = sources_.lap.lastResultRow;
+  const int last = state_.lap.results.lastResultRow;
   auto question = DataAmountQuestionFor(last, state_.results.dataAmountWarningLevel);
   if (!question) return;
   Dialogs& dialogs = *state_.ports.dialogs;
@@ -60,12 +58,10 @@ void ResultsWindow::AskAboutDataAmount() {
 
 void ResultsWindow::MakeNotes() {
   ResultsState& results = state_.results;
-  const TorqueCurve& curve = state_.sim.torqueCurve;
-  const PowerCurvePeaks peaks{curve.peakHp, curve.rpmAtPeakHp, curve.peakTorque, curve.rpmAtPeakTorque};
-  results.statistics = ResultsStatistics(results.grid, sources_.lap.lastResultRow, peaks);
-  const double lowestCornerRpm = NumericValue(sources_.lap.Cell(0, kColRpm));
-  results.notes = NotesFor(state_.core.specs, results.statistics, lowestCornerRpm,
-                           TrackLayoutCheck(state_.core.specs));
+  RunReview review = ReviewRun(state_.core.specs, results.grid, state_.lap.results.lastResultRow,
+                               CurvePeaks(state_.sim.torqueCurve));
+  results.statistics = review.statistics;
+  results.notes = std::move(review.notes);
 }
 
 void ResultsWindow::ShowTips() {
@@ -75,7 +71,7 @@ void ResultsWindow::ShowTips() {
   TipFlags& tips = config.tips;
   if (tips.ShouldShow(kTipCellDefinitions)) {
     view_.ShowTip(kTipCellDefinitions);
-    state_.ports.dialogs->Message(kDefinitionsTitle, CellDefinitionExampleText(sources_.lap), Icon::Information);
+    state_.ports.dialogs->Message(kDefinitionsTitle, CellDefinitionExampleText(state_.lap.results), Icon::Information);
   }
   if (state_.results.statistics.rollover && tips.ShouldShow(kTipRollover)) view_.ShowTip(kTipRollover);
   if (state_.results.statistics.highRpmRatio < 0.2 && tips.ShouldShow(kTipOverRev)) view_.ShowTip(kTipOverRev);
@@ -100,7 +96,7 @@ void ResultsWindow::CellClicked(int row, int column) {
 
 void ResultsWindow::NotesPressed() {
   Dialogs& dialogs = *state_.ports.dialogs;
-  if (sources_.history.specsRetrieved) {
+  if (state_.history.log.specsRetrieved) {
     dialogs.Message("", kNotesAfterRetrieval);
   } else if (!state_.results.notes.notesText.empty()) {
     dialogs.Message(kNotesTitle, state_.results.notes.notesText + kNotesClosingLine);

@@ -7,11 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "results/history_log.h"
 #include "results/results_display.h"
 #include "results/results_state.h"
 #include "screens/app_state.h"
-#include "sim/lap_results.h"
 
 namespace ovw {
 
@@ -47,16 +45,11 @@ struct ResultsWindowHooks {
   std::function<void()> showHelp;
 };
 
-// The values the window reads besides the program state: the lap table of the last run and the
-// history log whose newest entries are this run and the one before.
-struct ResultsSources {
-  const LapResults& lap;
-  HistoryLog& history;
-};
-
 class ResultsWindow {
  public:
-  ResultsWindow(AppState& state, ResultsSources sources, ResultsWindowView& view, ResultsWindowHooks hooks = {});
+  // Reads the last run's table (state.lap) and the history log, whose newest entries are this
+  // run and the one before.
+  ResultsWindow(AppState& state, ResultsWindowView& view, ResultsWindowHooks hooks = {});
 
   // After a completed run: fills and shows the window, asks about the amount of data, writes
   // the notes, shows the results tips and, when chosen, the history window.
@@ -85,7 +78,6 @@ class ResultsWindow {
   void ShowTips();
 
   AppState& state_;
-  ResultsSources sources_;
   ResultsWindowView& view_;
   ResultsWindowHooks hooks_;
 };

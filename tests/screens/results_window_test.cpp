@@ -70,10 +70,10 @@ struct Fixture {
   TempFolder folder;
   ScriptedDialogs dialogs;
   AppState state;
-  LapResults lap;
-  HistoryLog history;
+  LapResults& lap = state.lap.results;
+  HistoryLog& history = state.history.log;
   FakeResultsView view{state.core.config.tips};
-  ResultsWindow window{state, {lap, history}, view};
+  ResultsWindow window{state, view};
 
   explicit Fixture(int rows = 40) {
     folder.WithShippedData();
@@ -272,7 +272,7 @@ TEST(ResultsWindow, SavedBaselineAndSuspensionScreenKeepTheBaseline) {
 TEST(ResultsWindow, TorqwellOnlyInEngineProgramMode) {
   Fixture f;
   int returned = 0;
-  ResultsWindow w(f.state, {f.lap, f.history}, f.view, {[&] { ++returned; }, {}});
+  ResultsWindow w(f.state, f.view, {[&] { ++returned; }, {}});
   w.TorqwellPressed();
   EXPECT_EQ(returned, 0);
   f.state.core.startMode = StartMode::kEngineProgram;
