@@ -8,6 +8,7 @@
 #include "files/files_state.h"
 #include "platform/ports.h"
 #include "results/history_recorder.h"
+#include "results/results_state.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
 
@@ -19,6 +20,7 @@ struct AppState {
   FilesState files;
   LapState lap;
   HistoryState history;
+  ResultsState results;
   Ports ports;
 };
 
