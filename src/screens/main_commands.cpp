@@ -120,7 +120,10 @@ void MainCommands::CalculateLapTimes() {
 }
 
 void MainCommands::FindBestGearRatio() {
-  if (hooks_.findBestGearRatio) hooks_.findBestGearRatio();
+  if (!hooks_.findBestGearRatio) return;
+  hooks_.findBestGearRatio();
+  // A ratio the racer took is a change of the vehicle the summary shows.
+  Replaced();
 }
 
 void MainCommands::MoreReports() {

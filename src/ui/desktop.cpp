@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/system_ports.h"
+#include "screens/search_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_dialogs.h"
@@ -30,7 +31,9 @@ int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
   SystemRandom random;
   state.ports = Ports{&dialogs, &progress, &fileDialogs, &printer, &launcher, &clock, &random};
 
-  MainWindow window(state, std::move(hooks));
+  MainCommandHooks commands;
+  commands.findBestGearRatio = [&state] { FindBestGearRatio(state); };
+  MainWindow window(state, std::move(hooks), std::move(commands));
   SplashWindow splash;
   splash.show();
   QApplication::setOverrideCursor(Qt::WaitCursor);

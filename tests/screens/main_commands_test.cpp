@@ -7,6 +7,7 @@
 #include "core/help_pages.h"
 #include "files/vehicle_file.h"
 #include "screens/library_windows.h"
+#include "screens/search_commands.h"
 #include "screens_fixture.h"
 
 namespace ovw::test {
@@ -204,6 +205,36 @@ TEST_F(MainCommandsTest, PrintCommandsOnlyExplain) {
             "To print a blank worksheet, click on 'Calculate Lap Times' at the top of the Main Screen.\n\nAt the "
             "Results screen, click on 'Print' at the top of the screen to bring up the Print Options menu, which will "
             "include the 'Print Blank Worksheet' options.");
+}
+
+}  // namespace
+}  // namespace ovw::test
+
+namespace ovw::test {
+namespace {
+
+// The gear search as the desktop wires it: question, laps on the program's state, answer.
+TEST_F(ScreensTest, FindBestGearRatioRunsTheSearchOnTheCurrentCar) {
+  int refreshed = 0;
+  MainCommands commands(state, MainCommandHooks{nullptr, [this] { ovw::FindBestGearRatio(state); }, nullptr,
+                                                [&] { ++refreshed; }});
+  ASSERT_TRUE(OpenSpecFile(state, kKindVehicle, P("XOVWDATA/Super-Late-Model")));
+  const std::string before = state.core.specs.Text(2, 6);
+  dialogs.Answering(Answer::No);
+  commands.FindBestGearRatio();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Look For 'Fastest' Gear Ratio");
+  EXPECT_EQ(state.core.specs.Text(2, 6), before);
+
+  state.core.specs.fileKind = kKindEngine;
+  dialogs.Answering(Answer::Yes).Answering(Answer::Yes);
+  commands.FindBestGearRatio();
+  EXPECT_EQ(state.core.specs.fileKind, kKindVehicle);
+  ASSERT_EQ(dialogs.Shown().size(), 4u);
+  EXPECT_EQ(dialogs.Shown()[2].title, "Found 'Fastest' Ratio");
+  EXPECT_EQ(dialogs.Messages().back(), "Rear Axle Ratio in Vehicle Specs menu set to " + state.core.specs.Text(2, 6));
+  EXPECT_NE(state.core.specs.Text(2, 6), before);
+  EXPECT_EQ(refreshed, 2);
 }
 
 }  // namespace
