@@ -111,9 +111,12 @@ OpenLibraryDialog::OpenLibraryDialog(AppState& state, int kind, bool examples, Q
     model_.SetOrder(on ? LibraryOrder::ByName : LibraryOrder::ByDate);
     FillList();
   });
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseRow(list_->row(item)); });
+  // A click or the arrow keys choose a file; its preview follows.
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_) ChooseRow(row);
+  });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    ChooseRow(list_->row(item));
+    if (model_.Chosen() != list_->row(item)) ChooseRow(list_->row(item));
     OpenChosen();
   });
   connect(open_, &QPushButton::clicked, this, &OpenLibraryDialog::OpenChosen);
@@ -133,15 +136,23 @@ OpenLibraryDialog::OpenLibraryDialog(AppState& state, int kind, bool examples, Q
 }
 
 void OpenLibraryDialog::FillList() {
+  filling_ = true;
   list_->clear();
   for (const LibraryEntry& e : model_.Entries()) list_->addItem(Q(e.listText));
+  list_->setCurrentRow(-1);
+  filling_ = false;
   count_->setText(Q(model_.CountText()));
   ShowPreview();
 }
 
 void OpenLibraryDialog::ChooseRow(int row) {
   model_.Choose(row);
-  if (model_.Chosen() < 0) list_->clearSelection();
+  if (model_.Chosen() < 0) {
+    // An unreadable file is not chosen: nothing stays highlighted.
+    filling_ = true;
+    list_->setCurrentRow(-1);
+    filling_ = false;
+  }
   ShowPreview();
 }
 

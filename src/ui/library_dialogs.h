@@ -59,6 +59,7 @@ class OpenLibraryDialog : public QDialog {
   QPushButton* delete_ = nullptr;
   QPushButton* advanced_ = nullptr;
   bool tipOffered_ = false;
+  bool filling_ = false;  // the list is being refilled: no file is being chosen
 };
 
 class SaveLibraryDialog : public QDialog {

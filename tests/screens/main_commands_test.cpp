@@ -225,6 +225,7 @@ TEST_F(ScreensTest, FindBestGearRatioRunsTheSearchOnTheCurrentCar) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Look For 'Fastest' Gear Ratio");
   EXPECT_EQ(state.core.specs.Text(2, 6), before);
+  EXPECT_EQ(state.core.specs.changed.vehicle, 0);
 
   state.core.specs.fileKind = kKindEngine;
   dialogs.Answering(Answer::Yes).Answering(Answer::Yes);
@@ -234,6 +235,7 @@ TEST_F(ScreensTest, FindBestGearRatioRunsTheSearchOnTheCurrentCar) {
   EXPECT_EQ(dialogs.Shown()[2].title, "Found 'Fastest' Ratio");
   EXPECT_EQ(dialogs.Messages().back(), "Rear Axle Ratio in Vehicle Specs menu set to " + state.core.specs.Text(2, 6));
   EXPECT_NE(state.core.specs.Text(2, 6), before);
+  EXPECT_EQ(state.core.specs.changed.vehicle, 1);  // so the save question and the exit know
   EXPECT_EQ(refreshed, 2);
 }
 
