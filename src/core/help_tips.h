@@ -82,6 +82,10 @@ class TipDisplay {
   virtual TipAnswer Show(const TipContent& content) = 0;
 };
 
+// Tip 3 asks whether to show the one-screen introduction to the Windows commands; the
+// introduction follows only a Yes (a No comes back as 4, a tip not shown as -1).
+inline bool WantsWindowsIntro(int reportedTip) { return reportedTip == kTipIntroToChangingSpecs; }
+
 // Shows the tip when its flag is still 0 and applies the closing rules. Returns the reported
 // tip number (4 for tip 3 answered No), or -1 when the tip was not shown.
 int ShowHelpTip(TipFlags& flags, TipDisplay& display, int tip, const TipSituation& situation = {});

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/qt_text.h"
+#include "ui/tip_window.h"
 
 namespace ovw {
 
@@ -113,6 +114,14 @@ void WindowsCommandsWindow::paintEvent(QPaintEvent* event) {
     const QPoint to(field->geometry().right() + 4, field->geometry().center().y());
     painter.drawLine(from, to);
     painter.drawEllipse(to, 3, 3);
+  }
+}
+
+void OfferIntroToChangingSpecs(TipFlags& flags, Dialogs& dialogs, QWidget* parent) {
+  QtTipDisplay display(dialogs, parent);
+  if (WantsWindowsIntro(ShowHelpTip(flags, display, kTipIntroToChangingSpecs))) {
+    WindowsCommandsWindow window(parent);
+    window.exec();
   }
 }
 

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/help_tips.h"
+#include "platform/ports.h"
+
 class QLabel;
 
 namespace ovw {
@@ -25,6 +28,10 @@ class WindowsCommandsWindow : public QDialog {
  private:
   std::vector<std::pair<QLabel*, QWidget*>> pointers_;
 };
+
+// Spec screens in Beginner level: help tip 3 ("Intro to Changing Specs?") and, on Yes, this
+// window. Does nothing when tip 3 was already shown.
+void OfferIntroToChangingSpecs(TipFlags& flags, Dialogs& dialogs, QWidget* parent);
 
 inline constexpr char kWindowsCommandsTitle[] = "Summary of Windows Commands";
 inline constexpr char kWindowsCommandsIntro[] =

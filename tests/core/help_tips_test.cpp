@@ -61,12 +61,15 @@ TEST(HelpTips, IntroQuestionReportsNoAsFour) {
   TipFlags flags;
   FakeTipDisplay display;
   display.answers = {{TipButton::kNo, false}};
-  EXPECT_EQ(ShowHelpTip(flags, display, kTipIntroToChangingSpecs, {}), kTipIntroDeclined);
+  const int reported = ShowHelpTip(flags, display, kTipIntroToChangingSpecs, {});
+  EXPECT_EQ(reported, kTipIntroDeclined);
+  EXPECT_FALSE(WantsWindowsIntro(reported));
   EXPECT_EQ(flags.Get(kTipIntroToChangingSpecs), TipFlags::kShownThisRun);
+  EXPECT_FALSE(WantsWindowsIntro(ShowHelpTip(flags, display, kTipIntroToChangingSpecs, {})));  // not shown again
 
   TipFlags flags2;
   FakeTipDisplay yes;
-  EXPECT_EQ(ShowHelpTip(flags2, yes, kTipIntroToChangingSpecs, {}), kTipIntroToChangingSpecs);
+  EXPECT_TRUE(WantsWindowsIntro(ShowHelpTip(flags2, yes, kTipIntroToChangingSpecs, {})));
   const TipContent& c = yes.shown.at(0);
   EXPECT_EQ(c.title, "Intro to Changing Specs?");
   EXPECT_EQ(c.okCaption, "Yes");
