@@ -73,7 +73,9 @@ struct SpecScreenLayout {
   // How many spec entries the help file holds before any text of the screen's own (-1: all).
   int helpEntries = -1;
 
-  // The usual layout: specs `first` to `last`, pick-lists as the spec store flags them.
+  // The usual layout: specs `first` to `last`, pick-lists as the spec store flags them. A
+  // screen whose fields differ from the flags (the front screen's field 0 is a text entry,
+  // its panhard list has fixed items) sets `pickLists` and `fixedItems` itself.
   static SpecScreenLayout ForMenu(int menu, std::string titleBase, int first, int last,
                                   int componentKind = kKindVehicle, int titleKind = -1);
 };
