@@ -6,12 +6,14 @@
 
 #include "core/core_state.h"
 #include "platform/ports.h"
+#include "suspension/suspension_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
   Ports ports;
+  SuspensionState suspension;
 };
 
 }  // namespace ovw
