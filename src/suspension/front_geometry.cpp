@@ -9,6 +9,7 @@
 #include "core/spec_store.h"
 #include "core/text_number.h"
 #include "platform/ports.h"
+#include "suspension/fast_format.h"
 #include "suspension/front_report.h"
 
 namespace ovw {
@@ -60,20 +61,30 @@ double VehicleValue(const SpecStore* specs, int spec) {
   return specs ? specs->Value(kMenuVehicle, spec) : 0.0;
 }
 
-void ReadInputs(const FrontGeometryState& state, const DrawScreenCall& call, FrontInputs& in) {
+// The numeric value of a field's text; unchanged texts are not converted again.
+double CachedValue(FrontInputCache& cache, int i, const std::string& text) {
+  if (cache.known[i] && cache.text[i] == text) return cache.value[i];
+  cache.text[i] = text;
+  cache.value[i] = NumericValue(text);
+  cache.known[i] = true;
+  return cache.value[i];
+}
+
+void ReadInputs(FrontGeometryState& state, const DrawScreenCall& call, FrontInputs& in) {
   in.v.fill(0.0);
+  FrontInputCache& cache = state.inputCache;
   if (call.mode == DrawScreenMode::kScreen && call.screen) {
     for (int i = 0; i < kFrontEntryFields; ++i) {
-      if (!IsResultField(i)) in.v[i] = NumericValue(call.screen->field[i]);
+      if (!IsResultField(i)) in.v[i] = CachedValue(cache, i, call.screen->field[i]);
     }
     in.entryType = state.options.frontType;
     in.panhardSide = call.screen->panhardSide;
   } else if (call.specs) {
     for (int i = 0; i <= 51; ++i) {
-      if (!IsResultField(i)) in.v[i] = call.specs->Value(kMenuFront, i);
+      if (!IsResultField(i)) in.v[i] = CachedValue(cache, i, call.specs->Text(kMenuFront, i));
     }
-    in.entryType = RoundHalfAway(call.specs->Value(kMenuFront, 55));
-    in.panhardSide = RoundHalfAway(call.specs->Value(kMenuFront, 60));
+    in.entryType = RoundHalfAway(CachedValue(cache, 55, call.specs->Text(kMenuFront, 55)));
+    in.panhardSide = RoundHalfAway(CachedValue(cache, 60, call.specs->Text(kMenuFront, 60)));
   }
   // A type outside the four known ones is laid out as a double A arm.
   if (in.entryType < 0 || in.entryType > 3) in.entryType = kFrontDoubleArmCoil;
@@ -123,16 +134,16 @@ void PlaceStatic(FrontGeometryState& state, const FrontInputs& in, FrontScreenFi
           Put(c.upperPivot, {c.upperBall.x - sgn * upperLength * std::cos(upperAngle),
                              c.upperBall.h - upperLength * std::sin(upperAngle)});
           if (screen) {
-            screen->field[base + 1] = FormatNumber(sgn * c.upperPivot.x, "###.00");
-            screen->field[base + 9] = FormatNumber(c.upperPivot.h, "###.00");
+            FormatNumberInto(sgn * c.upperPivot.x, "###.00", screen->field[base + 1]);
+            FormatNumberInto(c.upperPivot.h, "###.00", screen->field[base + 9]);
           }
         }
         if (lowerLength > 0) {
           Put(c.lowerBall, {c.lowerPivot.x + sgn * lowerLength * std::cos(lowerAngle),
                             c.lowerPivot.h + lowerLength * std::sin(lowerAngle)});
           if (screen) {
-            screen->field[base + 2] = FormatNumber(sgn * c.lowerBall.x, "###.00");
-            screen->field[base + 10] = FormatNumber(c.lowerBall.h, "###.00");
+            FormatNumberInto(sgn * c.lowerBall.x, "###.00", screen->field[base + 2]);
+            FormatNumberInto(c.lowerBall.h, "###.00", screen->field[base + 10]);
           }
         }
       } else {
@@ -405,20 +416,18 @@ PenColour StaticColour(const FrontScreenOptions& o, PenColour normal) {
 }
 
 void AppendRollCentreTexts(const GeoPoint& rc, FrontResultLabel& height, FrontResultLabel& sideLabel, PenColour colour) {
-  height.text.assign("Roll Center height = ");
-  height.text += FormatNumber(rc.h, "##.0");
+  FormatNumberInto(rc.h, "##.0", height.text);
+  height.text.insert(0, "Roll Center height = ");
   height.colour = colour;
-  sideLabel.text.assign("Roll Center ");
-  sideLabel.text += rc.x > 0 ? "Left" : "Right";
-  sideLabel.text += " = ";
-  sideLabel.text += FormatNumber(std::fabs(rc.x), "####.0");
+  FormatNumberInto(std::fabs(rc.x), "####.0", sideLabel.text);
+  sideLabel.text.insert(0, rc.x > 0 ? "Roll Center Left = " : "Roll Center Right = ");
   sideLabel.colour = colour;
 }
 
 void SetLabel(FrontResultLabel& label, std::string_view prefix, double value, std::string_view pattern,
               PenColour colour) {
-  label.text.assign(prefix);
-  label.text += FormatNumber(value, pattern);
+  FormatNumberInto(value, pattern, label.text);
+  label.text.insert(0, prefix);
   label.colour = colour;
 }
 
@@ -433,19 +442,19 @@ void WriteStaticTexts(const FrontGeometryState& state, const FrontInputs& in, Fr
   for (int side = 0; side < 2; ++side) {
     const FrontSideResults& s = r.side[side];
     if (s.springLength > 0) {
-      scr.field[kLength[side]] = FormatNumber(s.springLength, kLengthFmt[side]);
-      scr.field[kAngle[side]] = FormatNumber(s.springAngle, kAngleFmt[side]);
+      FormatNumberInto(s.springLength, kLengthFmt[side], scr.field[kLength[side]]);
+      FormatNumberInto(s.springAngle, kAngleFmt[side], scr.field[kAngle[side]]);
     } else {
       scr.field[kLength[side]].clear();
       scr.field[kAngle[side]].clear();
     }
-    if (s.wheelRate != 0) scr.field[kRate[side]] = FormatNumber(s.wheelRate, kRateFmt[side]);
+    if (s.wheelRate != 0) FormatNumberInto(s.wheelRate, kRateFmt[side], scr.field[kRate[side]]);
     else scr.field[kRate[side]].clear();
     const FrontCorner& c = state.staticPoints.corner[side];
     if (!axle && c.upperBall.x != 0 && c.lowerBall.x != 0) {
-      scr.field[kScrub[side]] = FormatNumber(s.scrubRadius, "####.0");
-      scr.field[kKingPin[side]] = FormatNumber(s.kingPinAngle, "####.00");
-      scr.spindleAngle[side] = FormatNumber(s.spindleAngle, "####.00");
+      FormatNumberInto(s.scrubRadius, "####.0", scr.field[kScrub[side]]);
+      FormatNumberInto(s.kingPinAngle, "####.00", scr.field[kKingPin[side]]);
+      FormatNumberInto(s.spindleAngle, "####.00", scr.spindleAngle[side]);
     } else {
       scr.field[kScrub[side]].clear();
       scr.field[kKingPin[side]].clear();
@@ -454,7 +463,7 @@ void WriteStaticTexts(const FrontGeometryState& state, const FrontInputs& in, Fr
     scr.field[kDynCamber[side]].clear();
   }
   if (!Trim(scr.field[39]).empty() && !Trim(scr.field[48]).empty()) {
-    scr.totalTrack = FormatNumber(in.v[39] + in.v[48], "##0.0");
+    FormatNumberInto(in.v[39] + in.v[48], "##0.0", scr.totalTrack);
   } else {
     scr.totalTrack.clear();
   }
@@ -489,12 +498,12 @@ void WriteMovedTexts(const FrontGeometryState& state, FrontScreenFields& scr) {
   static constexpr int kDynCamber[2] = {38, 47}, kStatic[2] = {37, 46};
   for (int side = 0; side < 2; ++side) {
     const FrontSideResults& s = r.side[side];
-    scr.field[kDynCamber[side]] = FormatNumber(s.camber, "##.00");
+    FormatNumberInto(s.camber, "##.00", scr.field[kDynCamber[side]]);
     if (state.options.drawBig) {
-      scr.bigCompression[side] = FormatNumber(s.springCompression, "##.00");
+      FormatNumberInto(s.springCompression, "##.00", scr.bigCompression[side]);
       scr.bigStaticCamber[side] = scr.field[kStatic[side]];
-      scr.bigNewCamber[side] = FormatNumber(s.camber, "##.00");
-      scr.bigKingPin[side] = FormatNumber(s.kingPinAngle, "####.00");
+      FormatNumberInto(s.camber, "##.00", scr.bigNewCamber[side]);
+      FormatNumberInto(s.kingPinAngle, "####.00", scr.bigKingPin[side]);
     }
   }
   AppendRollCentreTexts(r.rollCentre, scr.rcHeightMoved, scr.rcSideMoved, PenColour::kMagenta);
@@ -702,7 +711,9 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
     ResetPicture(*pic, in.type);
     DrawPass(state, in, ctx, call, *pic);
   }
-  if (scr) WriteSwingArmTexts(state, in, *scr, StaticColour(state.options, PenColour::kBlack));
+  // The labels of a moved pass replace these; written only when no moved pass follows.
+  const bool movedFollows = state.options.motionDisplay == 1;
+  if (scr && !movedFollows) WriteSwingArmTexts(state, in, *scr, StaticColour(state.options, PenColour::kBlack));
   state.passes[kStaticPass] = state.results;
   state.passes[kStaticPass].ran = true;
 
@@ -718,7 +729,7 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
     MoveLayout(state, in, ctx.rollDeg, ctx.dz);
     DeriveResults(state, in, ctx);
     WriteGainTexts(state, *scr);
-    WriteScrubTexts(state, *scr, StaticColour(state.options, PenColour::kBlack));
+    if (!movedFollows) WriteScrubTexts(state, *scr, StaticColour(state.options, PenColour::kBlack));
     state.passes[kGainPass] = state.results;
     state.passes[kGainPass].ran = true;
   }
@@ -800,7 +811,7 @@ void DrawScreen(FrontGeometryState& state, const DrawScreenCall& call, DrawScree
   // King pin angles on show before this call, for cambers that follow the inputs.
   double kingPinBefore[2] = {0, 0};
   bool kingPinShown[2] = {false, false};
-  if (screen) {
+  if (screen && state.options.camberFollowsInputs) {
     kingPinBefore[kRightSide] = NumericValue(call.screen->field[40]);
     kingPinBefore[kLeftSide] = NumericValue(call.screen->field[49]);
     kingPinShown[kRightSide] = !Trim(call.screen->field[40]).empty();

@@ -136,6 +136,13 @@ struct FrontStaticValues {
   double panhardLength = 0;
 };
 
+// The numbers of the texts the last call read, so that a redraw converts only what changed.
+struct FrontInputCache {
+  std::array<std::string, 61> text{};
+  std::array<double, 61> value{};
+  std::array<bool, 61> known{};
+};
+
 // The front geometry's own state: the screen settings the solve reads, the joints as the last
 // pass left them (shared with the shim calculation) and the results. Held by AppState.
 struct FrontGeometryState {
@@ -150,6 +157,7 @@ struct FrontGeometryState {
   int entryType = kFrontDoubleArmCoil;   // type as entered (0..3)
   FrontPassResults results;          // running results: a value the formulas cannot give keeps the last one
   std::array<FrontPassResults, 3> passes{};  // each pass of the last call
+  FrontInputCache inputCache;
 };
 
 // The values DrawScreen hands back after its last pass. Values it does not compute for the

@@ -5,7 +5,10 @@
 
 namespace ovw {
 
-double Distance(GeoPoint p, GeoPoint q) { return std::hypot(p.x - q.x, p.h - q.h); }
+double Distance(GeoPoint p, GeoPoint q) {
+  const double dx = p.x - q.x, dh = p.h - q.h;
+  return std::sqrt(dx * dx + dh * dh);
+}
 
 double LineSlope(GeoPoint p, GeoPoint q) {
   if (p.x == q.x) return 9999999;
@@ -41,7 +44,7 @@ GeoPoint IntersectLines(GeoPoint p, GeoPoint q, GeoPoint r, GeoPoint s) {
 }
 
 GeoPoint MoveWithBody(GeoPoint p, double rollRad, double dz) {
-  double r = std::hypot(p.x, p.h);
+  double r = std::sqrt(p.x * p.x + p.h * p.h);
   double t = std::atan(p.h / (p.x == 0 ? 1e-10 : p.x));
   if (p.x < 0) t += kLayoutPi;
   return {r * std::cos(t + rollRad), r * std::sin(t + rollRad) + dz};
