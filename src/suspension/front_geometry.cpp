@@ -461,6 +461,16 @@ void WriteStaticTexts(const FrontGeometryState& state, const FrontInputs& in, Fr
       scr.spindleAngle[side].clear();
     }
     scr.field[kDynCamber[side]].clear();
+    // Entered by X and height, the arms' lengths and angles are shown so that switching to
+    // length-and-angle entry starts from this layout. Entered by length and angle they are the
+    // racer's own numbers and stay as typed.
+    if (!axle && state.options.armEntryMode != 1) {
+      const int base = FieldBase(side);
+      FormatNumberInto(s.upperArmLength, "###.00", scr.field[base + 6]);
+      FormatNumberInto(s.upperArmAngle, "###.00", scr.field[base + 14]);
+      FormatNumberInto(s.lowerArmLength, "###.00", scr.field[base + 7]);
+      FormatNumberInto(s.lowerArmAngle, "###.00", scr.field[base + 15]);
+    }
   }
   if (!Trim(scr.field[39]).empty() && !Trim(scr.field[48]).empty()) {
     FormatNumberInto(in.v[39] + in.v[48], "##0.0", scr.totalTrack);

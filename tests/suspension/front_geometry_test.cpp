@@ -273,6 +273,23 @@ TEST(FrontSolve, ArmEntryModeOnePlacesArmsFromLengthAndAngle) {
   EXPECT_EQ(scr.fields.field[2], "28");      // and its fields are left alone
 }
 
+TEST(FrontSolve, SwitchingToLengthAndAngleEntryKeepsTheLayout) {
+  Screen scr(test::SymmetricCar());
+  scr.Solve();
+  const FrontGeometry before = scr.st.staticPoints;
+  scr.st.options.armEntryMode = 1;
+  scr.Solve();
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_NEAR(scr.st.staticPoints.corner[side].upperPivot.x, before.corner[side].upperPivot.x, 0.01);
+    EXPECT_NEAR(scr.st.staticPoints.corner[side].upperPivot.h, before.corner[side].upperPivot.h, 0.01);
+    EXPECT_NEAR(scr.st.staticPoints.corner[side].lowerBall.x, before.corner[side].lowerBall.x, 0.01);
+    EXPECT_NEAR(scr.st.staticPoints.corner[side].lowerBall.h, before.corner[side].lowerBall.h, 0.01);
+  }
+  const std::string typed = scr.fields.field[22];
+  scr.Solve();
+  EXPECT_EQ(scr.fields.field[22], typed);  // lengths entered by the racer stay as typed
+}
+
 TEST(FrontSolve, TorsionBarWheelRateIsTheBarRate) {
   SpecStore car = test::SymmetricCar(kFrontDoubleArmTorsion);
   // Whatever the pads say, the bar acts at the ball joint.
@@ -367,6 +384,10 @@ TEST(FrontSolve, ScreenTextsAndCamberGain) {
   EXPECT_EQ(f.field[32], FormatNumber(st.passes[kStaticPass].side[kRightSide].springLength, "##.00"));
   EXPECT_EQ(f.field[49], FormatNumber(st.passes[kStaticPass].side[kLeftSide].kingPinAngle, "####.00"));
   EXPECT_EQ(f.totalTrack, "62.0");
+  // Entered by X and height: the arms' lengths and angles are shown for length-and-angle entry.
+  EXPECT_EQ(f.field[22], FormatNumber(std::sqrt(101.0), "###.00"));
+  EXPECT_EQ(f.field[30], FormatNumber(-std::atan(0.1) * 57.296, "###.00"));
+  EXPECT_EQ(f.field[7], FormatNumber(std::sqrt(260.0), "###.00"));
   EXPECT_EQ(f.gainCaption, "Gain based on 1\" Dive.");
   EXPECT_EQ(f.camberGainRight.text, "Camber Gain: " + FormatNumber(st.passes[kGainPass].side[kRightSide].camberGain, "###.00"));
   EXPECT_EQ(f.camberGainRight.colour, PenColour::kLightGray);
