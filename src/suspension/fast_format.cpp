@@ -1,6 +1,7 @@
 // Allocation-free number formats (see fast_format.h).
 #include "suspension/fast_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,24 +20,32 @@ void FormatNumberInto(double value, std::string_view pattern, std::string& out) 
     out.clear();
     return;
   }
-  const size_t first = pattern.find_first_of("#0.");
+  // One pass over the pattern: where its digit places begin and end, the point, the required
+  // integer digits and the decimals.
+  auto isPlace = [](char c) { return c == '#' || c == '0' || c == '.'; };
+  size_t first = std::string_view::npos, last = 0, point = std::string_view::npos;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (!isPlace(pattern[i])) continue;
+    if (first == std::string_view::npos) first = i;
+    last = i;
+    if (pattern[i] == '.' && point == std::string_view::npos) point = i;
+  }
   if (first == std::string_view::npos) {
     out.assign(pattern);
     return;
   }
-  const size_t last = pattern.find_last_of("#0.");
   const std::string_view prefix = pattern.substr(0, first);
-  const std::string_view body = pattern.substr(first, last - first + 1);
   const std::string_view suffix = pattern.substr(last + 1);
-  const size_t point = body.find('.');
-  const std::string_view intPat = point == std::string_view::npos ? body : body.substr(0, point);
-  const std::string_view fracPat = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+  const size_t intEnd = point == std::string_view::npos ? last + 1 : point;
   int minInt = 0;
-  for (char c : intPat) minInt += c == '0';
+  for (size_t i = first; i < intEnd; ++i) minInt += pattern[i] == '0';
   int decimals = 0, minDecimals = 0;
-  for (char c : fracPat) {
-    if (c == '#' || c == '0') ++decimals;
-    if (c == '0') minDecimals = decimals;
+  if (point != std::string_view::npos) {
+    for (size_t i = point + 1; i <= last; ++i) {
+      const char c = pattern[i];
+      if (c == '#' || c == '0') ++decimals;
+      if (c == '0') minDecimals = decimals;
+    }
   }
 
   // Digits of |value| times 10^decimals, rounded half away from zero after the value was taken
@@ -115,16 +124,26 @@ void FormatNumberInto(double value, std::string_view pattern, std::string& out) 
   bool zero = intLen == 0;
   for (int i = 0; zero && i < fracLen; ++i) zero = fracBegin[i] == '0';
 
-  out.assign(prefix);
-  if (value < 0 && !zero) out += '-';
-  for (int i = intLen; i < minInt; ++i) out += '0';
-  out.append(intBegin, intLen);
-  if (point != std::string_view::npos) {
-    out += '.';
-    out.append(fracLead, '0');
-    out.append(fracBegin, fracLen);
+  // Assembled in a local buffer and handed over in one assignment.
+  char buf[160];
+  const size_t need = prefix.size() + suffix.size() + 2 + static_cast<size_t>(std::max(intLen, minInt)) +
+                      static_cast<size_t>(fracLead + fracLen);
+  if (need > sizeof buf) {
+    out = FormatNumber(value, pattern);
+    return;
   }
-  out.append(suffix);
+  char* w = buf;
+  for (char c : prefix) *w++ = c;
+  if (value < 0 && !zero) *w++ = '-';
+  for (int i = intLen; i < minInt; ++i) *w++ = '0';
+  for (int i = 0; i < intLen; ++i) *w++ = intBegin[i];
+  if (point != std::string_view::npos) {
+    *w++ = '.';
+    for (int i = 0; i < fracLead; ++i) *w++ = '0';
+    for (int i = 0; i < fracLen; ++i) *w++ = fracBegin[i];
+  }
+  for (char c : suffix) *w++ = c;
+  out.assign(buf, static_cast<size_t>(w - buf));
 }
 
 std::string FormatFast(double value, std::string_view pattern) {
