@@ -256,7 +256,6 @@ double SpringRateFactor(double k, double dS, double dB, double springAngleRad) {
 
 struct PassContext {
   FrontPass pass;
-  bool screen;
   double rollDeg;
   double dz;
 };
@@ -705,7 +704,7 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
   PlaceStatic(state, in, scr);
   state.points = state.staticPoints;
   TakeStaticValues(state, in);
-  PassContext ctx{kStaticPass, screen, 0.0, 0.0};
+  PassContext ctx{kStaticPass, 0.0, 0.0};
   DeriveResults(state, in, ctx);
   state.staticPoints.instantCentre = state.points.instantCentre;
   state.staticPoints.rollCentre = state.points.rollCentre;
@@ -735,7 +734,7 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
       gainRoll = NumericValue(state.options.gainDefinition.roll);
     }
     state.points = state.staticPoints;
-    ctx = {kGainPass, screen, gainRoll, -gainDive};
+    ctx = {kGainPass, gainRoll, -gainDive};
     MoveLayout(state, in, ctx.rollDeg, ctx.dz);
     DeriveResults(state, in, ctx);
     WriteGainTexts(state, *scr);
@@ -756,7 +755,7 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
       dz = call.dive;
     }
     state.points = state.staticPoints;
-    ctx = {kMovedPass, screen, roll, dz};
+    ctx = {kMovedPass, roll, dz};
     MoveLayout(state, in, roll, dz);
     DeriveResults(state, in, ctx);
     if (scr) {
