@@ -1,17 +1,16 @@
 // Reading the specs of a vehicle, front suspension or rear suspension file for the suspension
-// commands. Kept in this one place so that the commands use the program's full file reader as
-// soon as it is available.
+// commands, through the program's file reader without questions (older versions imported).
 #pragma once
 
 #include <string>
 
+#include "core/program_folder.h"
 #include "core/spec_store.h"
 
 namespace ovw::cli {
 
-// Reads the spec lines of a current-format complete vehicle ("OVW-QVK*2.00"), front suspension
-// ("OVW-QVK-FRONT*2.00") or rear suspension ("OVW-QVK-REAR*2.00") file into the store; missing
-// lines leave their slots empty. False with the reason in error for anything else.
-bool ReadSpecsForCli(const std::string& path, SpecStore& specs, std::string& error);
+// Reads a complete vehicle or a component file into the store. False with what the reader said
+// in error when the file cannot be read or is not a file of this program.
+bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs, std::string& error);
 
 }  // namespace ovw::cli

@@ -71,7 +71,7 @@ int RunFront(CommandContext& ctx) {
   }
   SpecStore specs;
   std::string error;
-  if (!ReadSpecsForCli(file, specs, error)) {
+  if (!ReadSpecsForCli(ctx.folder, file, specs, error)) {
     std::cerr << error << "\n";
     return 1;
   }

@@ -67,7 +67,7 @@ int RunRcTable(CommandContext& ctx) {
   }
   SpecStore specs;
   std::string error;
-  if (!ReadSpecsForCli(file, specs, error)) {
+  if (!ReadSpecsForCli(ctx.folder, file, specs, error)) {
     std::cerr << error << "\n";
     return 1;
   }

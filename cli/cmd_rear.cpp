@@ -18,7 +18,7 @@ int RunRear(CommandContext& ctx) {
   }
   SpecStore specs;
   std::string error;
-  if (!ReadSpecsForCli(ctx.args[0], specs, error)) {
+  if (!ReadSpecsForCli(ctx.folder, ctx.args[0], specs, error)) {
     std::cerr << error << "\n";
     return 1;
   }

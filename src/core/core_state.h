@@ -3,14 +3,20 @@
 // temporary program folder.
 #pragma once
 
+#include "core/baseline_plot_file.h"
+#include "core/config_file.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
+#include "core/start_mode.h"
 
 namespace ovw {
 
 struct CoreState {
   ProgramFolder folder;
   SpecStore specs;
+  StartMode startMode = StartMode::kNormal;
+  ConfigFile config;            // preferences and settings kept between runs, help-tip flags
+  BaselinePlotFile baselinePlot;
 };
 
 }  // namespace ovw

@@ -5,13 +5,17 @@
 #pragma once
 
 #include "core/core_state.h"
+#include "files/files_state.h"
 #include "platform/ports.h"
+#include "sim/sim_state.h"
 #include "suspension/suspension_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
+  FilesState files;
+  SimState sim;
   Ports ports;
   SuspensionState suspension;
 };

@@ -1,19 +1,90 @@
-// The main window of the desktop program: command buttons, spec buttons, help box, summary and
-// comment box. It hosts every other screen.
+// The main window of the desktop program: command buttons, the five spec buttons, the help box,
+// the summary, the comment box and the menus. Start-up and exit follow the MainScreen model;
+// this class only lays the window out and forwards events to it.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "screens/main_screen.h"
+#include "screens/main_screen_texts.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace ovw {
-struct AppState;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private MainScreenView {
   Q_OBJECT
  public:
-  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  MainWindow(AppState& state, MainScreenHooks hooks = {}, QWidget* parent = nullptr);
+
+  // The first activation: configuration, working copy, start-up messages. Called once the
+  // splash has gone (or at once when there is none).
+  void StartUp();
+  void FocusEngineButton();
+
+  MainScreen& Model() { return model_; }
+  QPushButton* CommandButtonAt(int index) const { return commandButtons_[index]; }
+  QPushButton* SpecButtonAt(int index) const { return specButtons_[index]; }
+  QString HelpBoxText() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // MainScreenView
+  void SetTitle(const std::string& title) override;
+  void SetHelpLine(const std::string& text) override;
+  void SetComment(const std::string& text) override;
+  std::string Comment() const override;
+  void SetTorqwellCommandsVisible(bool visible) override;
+  void RefreshSummary() override;
+  bool SummaryVisible() const override;
+  void ShowTip(int tip) override;
+  void ShowMessageWindow(const MessageText& message) override;
+  CriticalProblemAnswer ShowCriticalProblem(const std::string& title, const std::string& text) override;
+  void Minimise() override;
+
+  void BuildWindow();
+  void BuildMenus();
+  void UpdatePreferencesMenu();
+  void HandleOutcome(ActivationOutcome outcome);
+  void StoreComment();
+  // Puts the help-box text for the part of the window under the mouse.
+  void HelpForWidget(QWidget* under);
+  void OnFocusWindowChanged(QWindow* window);
+
   AppState& state_;
+  MainScreen model_;
+  std::array<QPushButton*, kCommandButtonCount> commandButtons_{};
+  std::array<QPushButton*, kSpecButtonCount> specButtons_{};
+  QLabel* helpBox_ = nullptr;
+  QWidget* summary_ = nullptr;
+  std::array<QLabel*, 4> summaryLines_{};
+  QLabel* handlingLine_ = nullptr;
+  QPushButton* detailsButton_ = nullptr;
+  QPushButton* findButton_ = nullptr;
+  QPlainTextEdit* comment_ = nullptr;
+  QPushButton* showAllComments_ = nullptr;
+  QAction* returnToTorqwell_ = nullptr;
+  QAction* beginner_ = nullptr;
+  QAction* experienced_ = nullptr;
+  QAction* thickLines_ = nullptr;
+  QAction* thinLines_ = nullptr;
+  QAction* independentRear_ = nullptr;
+  QAction* solidRear_ = nullptr;
+  QAction* drive_ = nullptr;
+  bool settingComment_ = false;
+  bool ending_ = false;  // the exit sequence or "Stop Program Now" has decided to end
+  QPointer<QWidget> lastOtherWindow_;
 };
 
 }  // namespace ovw

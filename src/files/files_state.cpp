@@ -1,0 +1,33 @@
+// Preview store access (see files_state.h).
+#include "files/files_state.h"
+
+namespace ovw {
+
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& PreviewStore::Text(int menu, int spec) const {
+  int slot = SlotOf(menu, spec);
+  return slot < 0 ? kEmpty : slotTexts[slot];
+}
+
+PowerCurveTable PreviewStore::Curve() const {
+  PowerCurveTable t{};
+  for (int r = 0; r < kPowerCurveRows; ++r) {
+    t[r].rpm = slotTexts[kPreviewCurveSlot + 3 * r];
+    t[r].torque = slotTexts[kPreviewCurveSlot + 3 * r + 1];
+    t[r].hp = slotTexts[kPreviewCurveSlot + 3 * r + 2];
+  }
+  return t;
+}
+
+void PreviewStore::SetCurve(const PowerCurveTable& curve) {
+  for (int r = 0; r < kPowerCurveRows; ++r) {
+    slotTexts[kPreviewCurveSlot + 3 * r] = curve[r].rpm;
+    slotTexts[kPreviewCurveSlot + 3 * r + 1] = curve[r].torque;
+    slotTexts[kPreviewCurveSlot + 3 * r + 2] = curve[r].hp;
+  }
+}
+
+}  // namespace ovw

@@ -1,0 +1,16 @@
+// Chosen pick-list item texts (see pick_list_text.h).
+#include "sim/pick_list_text.h"
+
+#include "core/shipped_data.h"
+
+namespace ovw {
+
+std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, int menu, int spec) {
+  int index = specs.PickIndex(menu, spec);
+  if (index < 0) return std::nullopt;
+  auto items = ReadComboFile(folder, menu, spec);
+  if (!items || index >= static_cast<int>(items->size())) return std::nullopt;
+  return (*items)[index];
+}
+
+}  // namespace ovw

@@ -1,0 +1,67 @@
+// Torque curve at the running conditions and engine inertia (see torque_curve.h).
+#include "sim/torque_curve.h"
+
+#include <cmath>
+
+#include "sim/finite.h"
+
+namespace ovw {
+
+TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor) {
+  PreparedCurve prepared = PreparePowerCurve(table);
+  TorqueCurve curve;
+  curve.n = prepared.n;
+  curve.peakHp = prepared.peakHp;
+  curve.rpmAtPeakHp = prepared.rpmAtPeakHp;
+  curve.peakTorque = prepared.peakTorque;
+  curve.rpmAtPeakTorque = prepared.rpmAtPeakTorque;
+  curve.upperRpm = prepared.upperRpm;
+  curve.lowerRpm = 500;
+  const double factor = FiniteOr(correctionFactor, 1);
+  for (int i = 0; i <= prepared.n; ++i) {
+    curve.points[i].rpm = prepared.points[i].rpm;
+    // A torque no engine has (from a damaged file) is held within the model's range.
+    curve.points[i].torque = ModelRange(prepared.points[i].torque * factor);
+  }
+  return curve;
+}
+
+EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double throttle, bool limitToUpper) {
+  const int n = curve.n;
+  const CurvePoint& low = curve.points[0];
+  const CurvePoint& end = curve.points[n];
+  if (limitToUpper && rpm > curve.upperRpm) rpm = curve.upperRpm;
+  EngineOutput out;
+  if (!(rpm > low.rpm)) {  // also an RPM that is not a number
+    rpm = low.rpm;
+    out.torque = 0;
+  } else if (rpm >= end.rpm) {
+    out.torque = 0;
+  } else {
+    int i = 0;
+    for (; i < n; ++i) {
+      if (curve.points[i + 1].rpm <= curve.points[i].rpm) break;
+      if (curve.points[i].rpm < rpm && rpm <= curve.points[i + 1].rpm) break;
+    }
+    if (i >= n) i = n - 1;
+    const CurvePoint& a = curve.points[i];
+    const CurvePoint& b = curve.points[i + 1];
+    double d = b.rpm - a.rpm;
+    double torque = d == 0 ? a.torque : a.torque + (b.torque - a.torque) * (rpm - a.rpm) / d;
+    out.torque = FiniteOr(torque * throttle, 0);
+  }
+  out.hp = FiniteOr(out.torque * rpm / 5252, 0);
+  return out;
+}
+
+double EngineInertia(const SpecStore& specs) {
+  const double c = ModelRange(specs.Value(kMenuEngine, 1));
+  const int k = specs.PickIndex(kMenuEngine, 2);
+  double inertia = (1.43 + 0.01157 * c + 0.00002563 * c * c) * (1 - 0.3 * k);
+  inertia = std::floor(10 * inertia + 0.5) / 10;
+  // A clutch/flywheel index beyond the list would make the inertia negative; a flywheel has none
+  // below nothing.
+  return AtLeast(FiniteOr(inertia, 0), 0);
+}
+
+}  // namespace ovw

@@ -1,0 +1,51 @@
+// The engine's torque curve at the running conditions: the entered power curve prepared into a
+// sorted curve with a low point and an end point, scaled by the power correction factor, sampled
+// at any engine RPM; and the engine's rotating inertia. Units: RPM, lb-ft, HP, cubic inches.
+#pragma once
+
+#include <array>
+
+#include "core/power_curve.h"
+#include "core/spec_store.h"
+
+namespace ovw {
+
+// The prepared curve, held in a fixed array (no allocation while a lap is stepped).
+struct TorqueCurve {
+  // Points 0..n: 0 the low point, 1..n-1 the entered rows in RPM order, n the end point; torques
+  // already multiplied by the correction factor.
+  std::array<CurvePoint, kPowerCurveRows + 2> points{};
+  int n = 1;
+  // Peaks as entered in the table (not scaled).
+  double peakHp = 0;
+  double rpmAtPeakHp = 0;
+  double peakTorque = 0;
+  double rpmAtPeakTorque = 4000;
+  double upperRpm = 800;  // engine upper limit: highest entered RPM + 300 (the end point)
+  double lowerRpm = 500;  // the constant lower RPM limit handed out with the curve
+
+  // Highest RPM entered in the table (point n - 1; the low point when nothing was entered).
+  double HighestEnteredRpm() const { return points[n - 1].rpm; }
+  double LowestEnteredRpm() const { return points[n > 1 ? 1 : 0].rpm; }
+};
+
+// Builds the curve from the table with the power correction factor. A row whose RPM repeats one
+// already in the curve is moved up (Int(RPM + 1.5)) in the table as well.
+TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor);
+
+struct EngineOutput {
+  double torque = 0;  // lb-ft
+  double hp = 0;
+};
+
+// Torque and HP at an engine RPM (in-out) for a throttle factor (1 = full throttle). With
+// limitToUpper (the lap's main loop) an RPM above the engine upper limit is first brought down to
+// it. At or below the low point the RPM is raised to the low point and the torque is 0; at or
+// above the end point the torque is 0.
+EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double throttle, bool limitToUpper = false);
+
+// Rotating inertia of the engine from its displacement (1, 1) and the clutch/flywheel choice
+// (1, 2), to one decimal; never below 0.
+double EngineInertia(const SpecStore& specs);
+
+}  // namespace ovw

@@ -1,0 +1,57 @@
+// Program entry for the interactive start modes: splash for three seconds with the main window
+// shown disabled behind it, then the main window's first activation.
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/system_ports.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_file_dialogs.h"
+#include "ui/qt_launcher.h"
+#include "ui/qt_printer.h"
+#include "ui/qt_progress.h"
+#include "ui/splash_window.h"
+
+namespace ovw {
+
+int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ovalwright"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Ovalwright v3.5"));
+
+  QtDialogs dialogs;
+  QtProgress progress;
+  QtFileDialogs fileDialogs(state.core.folder);
+  QtPrinter printer;
+  QtLauncher launcher;
+  SystemClock clock;
+  SystemRandom random;
+  state.ports = Ports{&dialogs, &progress, &fileDialogs, &printer, &launcher, &clock, &random};
+
+  MainWindow window(state, std::move(hooks));
+  SplashWindow splash;
+  splash.show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  window.setEnabled(false);
+  window.show();
+  splash.raise();
+  splash.activateWindow();
+
+  QTimer::singleShot(SplashWindow::kShowMilliseconds, &window, [&] {
+    splash.close();
+    window.setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.FocusEngineButton();
+    window.StartUp();
+  });
+  const int status = app.exec();
+  state.ports = Ports{};
+  return status;
+}
+
+}  // namespace ovw

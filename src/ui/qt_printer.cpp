@@ -1,0 +1,65 @@
+// Fixed-pitch text printing through Qt Print Support.
+#include "ui/qt_printer.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+
+#include "ui/qt_text.h"
+
+namespace ovw {
+
+QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution) {}
+
+bool QtPrinter::Setup() {
+  QPrintDialog dialog(&printer_, QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinter::Print(const PrintDocument& document) {
+  printer_.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_.setDocName(Q(document.title));
+  QPrintDialog dialog(&printer_, QApplication::activeWindow());
+  dialog.setWindowTitle(document.title.empty() ? QStringLiteral("Print") : Q("Print " + document.title));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return PrintTo(printer_, document);
+}
+
+bool QtPrinter::PrintTo(QPrinter& printer, const PrintDocument& document) {
+  printer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (printer.docName().isEmpty()) printer.setDocName(Q(document.title));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(9.5);
+  painter.setFont(font);
+  const QFontMetrics metrics(font, &printer);
+  const int lineHeight = metrics.lineSpacing();
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const int height = area.height();
+  bool firstSheet = true;
+  auto newSheet = [&] {
+    if (!firstSheet) printer.newPage();
+    firstSheet = false;
+  };
+  for (const PrintPage& page : document.pages) {
+    newSheet();
+    int y = metrics.ascent();
+    for (const std::string& line : page.lines) {
+      if (y + metrics.descent() > height) {
+        newSheet();
+        y = metrics.ascent();
+      }
+      painter.drawText(0, y, Q(line));
+      y += lineHeight;
+    }
+  }
+  if (document.pages.empty()) newSheet();
+  return painter.end();
+}
+
+}  // namespace ovw
