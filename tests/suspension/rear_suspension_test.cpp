@@ -298,3 +298,19 @@ TEST(RearLayout, StrangeInputsEndWithFiniteResults) {
 
 }  // namespace
 }  // namespace ovw
+
+namespace ovw {
+namespace {
+
+// The shipped type list names torsion bars exactly for the types laid out with torsion bars.
+TEST(RearLayout, ShippedTypeListAgreesWithTheTorsionTypes) {
+  auto items = ReadRearTypeItems(ProgramFolder(OVW_DATA_DIR));
+  ASSERT_TRUE(items);
+  ASSERT_EQ(items->size(), static_cast<size_t>(kRearTypeCount));
+  for (int type = 0; type < kRearTypeCount; ++type) {
+    EXPECT_EQ((*items)[type].find("Torsion") != std::string::npos, IsRearTorsionType(type)) << (*items)[type];
+  }
+}
+
+}  // namespace
+}  // namespace ovw
