@@ -10,6 +10,7 @@
 #include "results/history_recorder.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
+#include "suspension/suspension_state.h"
 
 namespace ovw {
 
@@ -20,6 +21,7 @@ struct AppState {
   LapState lap;
   HistoryState history;
   Ports ports;
+  SuspensionState suspension;
 };
 
 }  // namespace ovw
