@@ -476,3 +476,19 @@ TEST(ReportInterval, FromTheShowDataItem) {
 }
 
 }  // namespace ovw
+
+namespace ovw::test {
+
+// A search must not judge the previous lap when the input checks refuse the next one.
+TEST(LapSimulation, RefusedRunCountsAsNoLapForASearch) {
+  LapHarness h;
+  PerformanceCalculator calculator(h.Context());
+  ASSERT_GT(calculator.CalculateLap(), 0);
+  h.specs.SetText(2, 0, "");  // a vehicle spec left blank: the checks refuse the run
+  h.dialogs.Answering(Answer::Ok);
+  h.lap.search.state = 1;
+  EXPECT_EQ(calculator.CalculateLap(), -1);
+  EXPECT_GT(h.lap.results.lastResultRow, 0);  // the previous lap stays in the table
+}
+
+}  // namespace ovw::test
