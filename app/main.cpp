@@ -8,6 +8,7 @@
 #include "core/start_mode.h"
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
+#include "screens/files_working_copy.h"
 #include "ui/desktop.h"
 
 namespace {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(args));
 
   ovw::MainScreenHooks hooks;
+  ovw::FilesWorkingCopy workingCopy(state);
+  hooks.workingCopy = &workingCopy;
   if (ovw::IsAutomatic(state.core.startMode)) return ovw::RunAutomaticStart(state, hooks, std::cerr);
   return ovw::RunDesktop(state, hooks, argc, argv);
 }

@@ -16,8 +16,8 @@ namespace ovw {
 
 struct AppState {
   CoreState core;
-  SimState sim;
   FilesState files;
+  SimState sim;
   LapState lap;
   HistoryState history;
   ResultsState results;

@@ -46,7 +46,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 }  // namespace
 
 void QtDialogs::Message(const std::string& title, const std::string& text, Icon icon) {
-  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
@@ -73,7 +73,7 @@ Answer QtDialogs::Ask(const std::string& title, const std::string& text, Buttons
       escape = QMessageBox::Cancel;
       break;
   }
-  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), Q(text), set, QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), set, QApplication::activeWindow());
   if (set.testFlag(ButtonOf(defaultButton))) box.setDefaultButton(ButtonOf(defaultButton));
   box.setEscapeButton(escape);
   switch (box.exec()) {
@@ -92,7 +92,7 @@ std::optional<std::string> QtDialogs::Input(const std::string& title, const std:
                                             const std::string& offered) {
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(TitleOrDefault(title));
-  dialog.setLabelText(Q(prompt));
+  dialog.setLabelText(QMessageText(prompt));
   dialog.setTextValue(Q(offered));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return S(dialog.textValue());

@@ -1,0 +1,64 @@
+// Start-up and exit reach the vehicle files through here (see files_working_copy.h).
+#include "screens/files_working_copy.h"
+
+#include <iostream>
+
+#include "core/start_mode.h"
+#include "files/saving.h"
+#include "files/working_copy.h"
+#include "platform/unattended_dialogs.h"
+#include "screens/app_state.h"
+
+namespace ovw {
+
+namespace {
+
+// File routines need someone to ask; with no desktop (the automatic modes) questions take
+// their default answer.
+template <typename Fn>
+auto WithContext(AppState& state, Fn&& fn) {
+  UnattendedDialogs unattended(std::cerr);
+  Dialogs& dialogs = state.ports.dialogs ? *state.ports.dialogs : static_cast<Dialogs&>(unattended);
+  FileContext ctx{state.core.folder, state.core.specs, state.files, dialogs};
+  return fn(ctx);
+}
+
+}  // namespace
+
+WorkingCopyReadInfo FilesWorkingCopy::ReadWorkingCopy() {
+  return WithContext(state_, [&](FileContext& ctx) {
+    WorkingCopyRead read = ovw::ReadWorkingCopy(ctx, IsPitledgerMode(state_.core.startMode));
+    WorkingCopyReadInfo info;
+    info.pitledgerSentNoVehicle = read.pitledgerSentNoVehicle;
+    return info;
+  });
+}
+
+WorkingCopyWrite FilesWorkingCopy::WriteWorkingCopy() {
+  return WithContext(state_, [&](FileContext& ctx) {
+    switch (ovw::WriteWorkingCopy(ctx, IsPitledgerMode(state_.core.startMode))) {
+      case WriteStatus::Ok:
+      case WriteStatus::Skipped:
+        return WorkingCopyWrite::kWritten;
+      case WriteStatus::Cancelled:
+        return WorkingCopyWrite::kCancelled;
+      case WriteStatus::Failed:
+        break;
+    }
+    return WorkingCopyWrite::kFailed;
+  });
+}
+
+void FilesWorkingCopy::SaveVehicleToLibrary() {
+  WithContext(state_, [&](FileContext& ctx) {
+    // An untitled vehicle has no library name yet: ask for one, as Save As does.
+    if (ctx.specs.files[kKindVehicle].path.empty() && state_.ports.fileDialogs) {
+      auto target = state_.ports.fileDialogs->SaveToLibrary(kKindVehicle);
+      if (!target) return WriteStatus::Cancelled;
+      return SaveAsFile(ctx, kKindVehicle, *target);
+    }
+    return ovw::SaveVehicleToLibrary(ctx);
+  });
+}
+
+}  // namespace ovw
