@@ -1,5 +1,5 @@
 // Speed of one whole lap calculation (weather, power curve, input checks, the half-lap run with
-// its results table) on a late model at a quarter-mile, with the turn model and braking envelope
+// its results table) on the example super late model, with the turn model and braking envelope
 // kept from the last run and with them rebuilt every time. Counts heap allocations per
 // calculation too: the step loop must not allocate.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/system_ports.h"
+#include "files/vehicle_file.h"
 #include "sim/lap_simulation.h"
 
 namespace {
@@ -17,6 +18,9 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
+// Every allocation of the program passes here while the benchmark runs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -24,6 +28,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace ovw {
 namespace {
@@ -37,34 +42,6 @@ class QuietDialogs : public Dialogs {
   }
 };
 
-// A 3000 lb late model with a 350 crate engine on a quarter-mile with 12 degree banking.
-void FillLateModel(SpecStore& s) {
-  s.SetText(1, 0, "0");
-  s.SetText(1, 1, "350");
-  s.SetText(1, 2, "0");
-  const char* curve[][3] = {{"3000", "380", "217"}, {"3500", "395", "263"}, {"4000", "410", "312"},
-                            {"4500", "415", "356"}, {"5000", "410", "390"}, {"5500", "395", "414"},
-                            {"6000", "370", "423"}, {"6500", "335", "415"}};
-  for (int r = 0; r < 8; ++r) s.powerCurve[r] = {curve[r][0], curve[r][1], curve[r][2]};
-  const char* vehicle[] = {"3000", "52", "55", "50", "17", "104", "4.86", "0", "0", "0.4",
-                           ".1",   "20", "0",  "1",  "3",  "50",  "88",   "89", "10", "100"};
-  for (int i = 0; i < 20; ++i) s.SetText(2, i, vehicle[i]);
-  s.SetText(3, 34, "400");
-  s.SetText(3, 39, "31.5");
-  s.SetText(3, 43, "300");
-  s.SetText(3, 48, "31.5");
-  s.SetText(4, 0, "0");
-  s.SetText(4, 1, "175");
-  s.SetText(4, 2, "31");
-  s.SetText(4, 3, "10");
-  s.SetText(4, 9, "200");
-  s.SetText(4, 10, "31");
-  s.SetText(4, 11, "10");
-  const char* conditions[] = {"0", "29.92", "70", "50", "500", "5", "0", "0", "1320", "200", "12", "0", "2", "2"};
-  for (int i = 0; i < 14; ++i) s.SetText(5, i, conditions[i]);
-  s.files[kKindVehicle] = {"/tmp/Late Model.QVK", "Late Model.QVK"};
-}
-
 struct Bench {
   ProgramFolder folder{OVW_DATA_DIR};
   SpecStore specs;
@@ -73,7 +50,12 @@ struct Bench {
   QuietDialogs dialogs;
   SilentProgress progress;
   SystemClock clock;
-  Bench() { FillLateModel(specs); }
+  FilesState files;
+  // The example super late model at its half-mile with 14 degree banks.
+  Bench() {
+    FileContext ctx{folder, specs, files, dialogs};
+    ReadSpecFile(ctx, kKindVehicle, OpenMode::Open, folder.Path("XOVWDATA/Super-Late-Model"));
+  }
   LapContext Context() { return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock}; }
 };
 
@@ -98,11 +80,28 @@ void Run(benchmark::State& state, bool rebuild) {
   state.counters["rows"] = b.lap.results.lastResultRow + 1;
 }
 
+// The lap run alone (its set-up and the step loop), the turn model and envelope kept: the part
+// that must not allocate.
+void BM_RunLapSimulationCached(benchmark::State& state) {
+  Bench b;
+  LapContext ctx = b.Context();
+  CalculatePerformance(ctx);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = gAllocations.load();
+    benchmark::DoNotOptimize(RunLapSimulation(ctx));
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["allocs_per_run"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
 void BM_CalculatePerformanceCached(benchmark::State& state) { Run(state, false); }
 void BM_CalculatePerformanceRebuilt(benchmark::State& state) { Run(state, true); }
 
 BENCHMARK(BM_CalculatePerformanceCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculatePerformanceRebuilt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunLapSimulationCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ovw

@@ -755,6 +755,7 @@ void LapRun::RunEnd() {
     WriteAutomaticResultsFile(ctx_.folder, AutomaticResultsLines(run));
     return;
   }
+  if (!ctx_.listener) return;
   double highest = -10000;
   for (int r = 0; r <= last; ++r) highest = std::max(highest, NumericValue(results_.Cell(r, kColRpm)));
   const LapSummary summary = SummarizeLap(results_);
@@ -768,7 +769,7 @@ void LapRun::RunEnd() {
   test.banking = specs_.Text(kMenuConditions, 10);
   test.averageMph = summary.averageMphText;
   test.when = ctx_.clock ? ctx_.clock->Now() : std::chrono::system_clock::now();
-  if (ctx_.listener) ctx_.listener->LapRunEnded(test);
+  ctx_.listener->LapRunEnded(test);
 }
 
 }  // namespace
@@ -795,27 +796,76 @@ int RunLapSimulation(LapContext& ctx) {
   return run.Run();
 }
 
+namespace {
+
+// A results cell in the pattern of '#' before the point (minIntDigits 0) or "0" (1) and
+// `decimals` required decimals ("#####.00", "#####.0", "####0"), exactly as FormatNumber writes
+// it. Away from a rounding tie the value is rounded directly; within a hair of a tie, or for a
+// value too large for that, FormatNumber itself decides.
+void FormatCell(double value, int decimals, int minIntDigits, const char* pattern, std::string& cell) {
+  static constexpr double kScale[] = {1, 10, 100};
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e7)) {
+    cell = FormatNumber(value, pattern);
+    return;
+  }
+  const double scaled = magnitude * kScale[decimals];
+  const double whole = std::floor(scaled);
+  if (std::fabs(scaled - whole - 0.5) < 1e-4) {
+    cell = FormatNumber(value, pattern);
+    return;
+  }
+  const long long n = static_cast<long long>(whole) + (scaled - whole > 0.5 ? 1 : 0);
+  const long long unit = static_cast<long long>(kScale[decimals]);
+  long long integer = n / unit;
+  long long fraction = n % unit;
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  if (integer > 0 || minIntDigits > 0) {
+    do {
+      *--p = static_cast<char>('0' + integer % 10);
+      integer /= 10;
+    } while (integer > 0);
+  }
+  if (value < 0 && n != 0) *--p = '-';
+  cell.assign(p, static_cast<size_t>(end - p));
+}
+
+}  // namespace
+
 void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking, char accelMark,
                       char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
-  cells[kColGear] = PlainNumber(RoundHalfAway(v[kColGear]));
-  cells[kColTime] = FormatNumber(v[kColTime], "#####.00");
-  cells[kColFeet] = FormatNumber(v[kColFeet], "####0");
-  cells[kColMph] = FormatNumber(v[kColMph], "#####.0");
-  cells[kColAccel] = FormatNumber(v[kColAccel], "#####.00");
+  // The plain number-to-text form of a whole number: a blank before it unless it is negative.
+  const int gear = RoundHalfAway(v[kColGear]);
+  cells[kColGear] = (gear < 0 ? "" : " ") + std::to_string(gear);
+  FormatCell(v[kColTime], 2, 0, "#####.00", cells[kColTime]);
+  FormatCell(v[kColFeet], 0, 1, "####0", cells[kColFeet]);
+  FormatCell(v[kColMph], 1, 0, "#####.0", cells[kColMph]);
+  FormatCell(v[kColAccel], 2, 0, "#####.00", cells[kColAccel]);
   if (accelMark == 'S') cells[kColAccel] += 'S';
-  cells[kColThrottle] = braking ? " - " : FormatNumber(v[kColThrottle], "####0");
-  cells[kColRpm] = FormatNumber(v[kColRpm], "####0");
+  if (braking) {
+    cells[kColThrottle] = " - ";
+  } else {
+    FormatCell(v[kColThrottle], 0, 1, "####0", cells[kColThrottle]);
+  }
+  FormatCell(v[kColRpm], 0, 1, "####0", cells[kColRpm]);
   cells[kColTurn] = v[kColTurn] == 0 ? " - " : v[kColTurn] < 0 ? "2/4" : "3/1";
   if (v[kColRadius] < 0) {
     cells[kColRadius] = " - ";
     cells[kColTurn] = " - ";
   } else {
-    cells[kColRadius] = FormatNumber(v[kColRadius], "####0");
+    FormatCell(v[kColRadius], 0, 1, "####0", cells[kColRadius]);
   }
-  cells[kColDownForce] = FormatNumber(v[kColDownForce] * weightLb - weightLb, "####0");
-  cells[kColCornerGs] = FormatNumber(v[kColCornerGs], "#####.00");
+  FormatCell(v[kColDownForce] * weightLb - weightLb, 0, 1, "####0", cells[kColDownForce]);
+  FormatCell(v[kColCornerGs], 2, 0, "#####.00", cells[kColCornerGs]);
   if (cornerMark == 'R' || cornerMark == 'S') cells[kColCornerGs] += cornerMark;
-  cells[kColSpare] = FormatNumber(v[kColSpare], "####0");
+  FormatCell(v[kColSpare], 0, 1, "####0", cells[kColSpare]);
 }
 
 std::string RunErrorText(int errorNumber, int stage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 
 #include "core/text_file.h"
@@ -71,6 +72,41 @@ TEST(ResultsRow, CellFormats) {
   EXPECT_EQ(cells[kColCornerGs], "-.13S");
 }
 
+TEST(ResultsRow, CellsReadExactlyAsTheNumberFormats) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::vector<double> values = {0, -0.0, 0.005, -0.005, 0.015, 2.675, 1.005, 0.5, -0.5, 99.995, 0.045, 12.345,
+                                1e6 + 0.5, 9999999.995, 1e7, 1e12, -1e12, 3.4e38, 1e-12, 0.0049999999999};
+  for (int i = 0; i < 20000; ++i) {
+    const double scale = std::pow(10.0, static_cast<int>(random() % 10) - 3);
+    values.push_back(unit(random) * scale);
+    // Values on or next to a rounding tie of one or two decimals.
+    const double tie = (static_cast<double>(random() % 200000) + 0.5) / (i % 2 ? 100 : 10);
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 0.0));
+    values.push_back(-std::nextafter(tie, 1e9));
+  }
+  std::array<std::string, kLapResultColumns> cells;
+  for (double x : values) {
+    std::array<double, kLapResultColumns> v{};
+    v.fill(x);
+    v[kColTurn] = 1;
+    v[kColRadius] = std::fabs(x);
+    v[kColDownForce] = x / 1000 + 1;  // shown as (N - 1) x 1000
+    FormatResultsRow(v, 1000, false, 'N', ' ', cells);
+    ASSERT_EQ(cells[kColTime], FormatNumber(x, "#####.00")) << x;
+    ASSERT_EQ(cells[kColFeet], FormatNumber(x, "####0")) << x;
+    ASSERT_EQ(cells[kColMph], FormatNumber(x, "#####.0")) << x;
+    ASSERT_EQ(cells[kColAccel], FormatNumber(x, "#####.00")) << x;
+    ASSERT_EQ(cells[kColThrottle], FormatNumber(x, "####0")) << x;
+    ASSERT_EQ(cells[kColRadius], FormatNumber(std::fabs(x), "####0")) << x;
+    ASSERT_EQ(cells[kColDownForce], FormatNumber((x / 1000 + 1) * 1000 - 1000, "####0")) << x;
+    ASSERT_EQ(cells[kColCornerGs], FormatNumber(x, "#####.00")) << x;
+    ASSERT_EQ(cells[kColSpare], FormatNumber(x, "####0")) << x;
+    ASSERT_EQ(cells[kColGear], PlainNumber(RoundHalfAway(x))) << x;
+  }
+}
+
 TEST(LapSimulation, RowZeroAndTheFinalRowAreTheApex) {
   LapHarness h;
   CalculationOutcome out = h.Calculate();
@@ -117,6 +153,29 @@ TEST(LapSimulation, BrakingEventWritesTwoRowsAtOnePoint) {
     for (int k = r + 1; k <= h.Last(); ++k) EXPECT_EQ(h.Cell(k, kColThrottle), " - ") << k;
   }
   EXPECT_EQ(pairs, 1);
+}
+
+TEST(LapSimulation, BrakingOnTheStraightHoldsItsDeceleration) {
+  // A long straight into a tight turn: the car brakes well before the turn and keeps braking.
+  LapHarness h;
+  h.specs.SetText(5, 8, "5280");
+  h.specs.SetText(5, 9, "200");
+  h.specs.SetText(5, 5, "6");  // 0.25 s rows
+  ASSERT_EQ(h.Calculate().status, CalculationStatus::kOk);
+  int start = -1;
+  for (int r = 1; r < h.Last() && start < 0; ++r) {
+    if (h.Cell(r, kColThrottle) == " - ") start = r;
+  }
+  ASSERT_GT(start, 0);
+  const std::string braking = h.Cell(start, kColAccel);
+  EXPECT_LT(Num(braking), -0.5);
+  int onStraight = 0;
+  for (int r = start + 1; r <= h.Last() && h.Cell(r, kColTurn) == " - "; ++r) {
+    ++onStraight;
+    EXPECT_EQ(h.Cell(r, kColAccel), braking) << r;
+    EXPECT_LT(Num(h.Cell(r, kColMph)), Num(h.Cell(r - 1, kColMph))) << r;
+  }
+  EXPECT_GT(onStraight, 3);
 }
 
 TEST(LapSimulation, IntervalRowsEveryHalfSecond) {
