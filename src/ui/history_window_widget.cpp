@@ -24,11 +24,11 @@ namespace {
 int ColumnWidth(int column, bool fromGraphScreen) {
   if (IsHistorySeparator(column)) return 6;
   switch (column) {
-    case kHistTitle: return 250;
+    case kHistTitle: return 230;
     case kHistGraph: return fromGraphScreen ? 55 : 8;
     case kHistGraphTitle: return fromGraphScreen ? 130 : 8;
     case kHistSave: return 48;
-    default: return 62;
+    default: return 56;
   }
 }
 
@@ -50,6 +50,7 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->setVisible(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   QStringList captions;
   for (int c = 0; c < kHistoryTableColumns; ++c) captions << Q(HistoryCaption(c));
@@ -75,7 +76,7 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   print->addAction(QStringLiteral("Windows Printer Setup"))->setEnabled(false);
   menuBar()->addAction(QStringLiteral("Help"))->setEnabled(false);
 
-  resize(1020, 420);
+  resize(960, 420);
 }
 
 void HistoryWindowWidget::Open() {
