@@ -11,6 +11,7 @@
 #include "results/results_state.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
+#include "suspension/suspension_state.h"
 
 namespace ovw {
 
@@ -22,6 +23,7 @@ struct AppState {
   HistoryState history;
   ResultsState results;
   Ports ports;
+  SuspensionState suspension;
 };
 
 }  // namespace ovw

@@ -139,4 +139,10 @@ PowerCurveRow EstimatedRow(const CurvePoint& point) {
           FormatNumber(point.torque * point.rpm / 5252, "#####.0")};
 }
 
+void WriteEstimatedCurve(const EstimatedCurve& curve, PowerCurveTable& table) {
+  constexpr int kEstimatedRows = 8;  // points 0 and 9 are the curve's zero-torque ends
+  for (int row = 0; row < kPowerCurveRows; ++row)
+    table[row] = row < kEstimatedRows ? EstimatedRow(curve.points[row + 1]) : PowerCurveRow{};
+}
+
 }  // namespace ovw

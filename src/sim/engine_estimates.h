@@ -42,4 +42,9 @@ bool PowerCurveEstimate(double rpmAtPeakHp, double peakHp, double cubicInches, i
 // HP = torque x RPM / 5252 "#####.0".
 PowerCurveRow EstimatedRow(const CurvePoint& point);
 
+// Puts an estimated engine into the power-curve table: points 1 to 8 of the curve become the first
+// eight rows (EstimatedRow texts) and every other row is emptied, so no point of the old engine
+// stays inside the new curve. Match Lap Times and the power-estimate menu both use it.
+void WriteEstimatedCurve(const EstimatedCurve& curve, PowerCurveTable& table);
+
 }  // namespace ovw
