@@ -10,6 +10,7 @@
 #include "core/config_file.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
+#include "results/results_notes.h"
 #include "screens/lap_calculation.h"
 
 namespace ovw::cli {
@@ -109,6 +110,10 @@ int RunCalc(CommandContext& ctx) {
     doc["last_row"] = results.lastResultRow;
     doc["lap_time"] = summary.lapTime;
     doc["average_mph"] = summary.averageMph;
+    // The one-line notes caption the results window shows over the table.
+    doc["notes_summary"] =
+        ReviewRun(app.core.specs, BuildResultsGrid(results), results.lastResultRow, CurvePeaks(app.sim.torqueCurve))
+            .notes.summary;
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int r = 0; r <= results.lastResultRow; ++r) {
       nlohmann::ordered_json row = nlohmann::ordered_json::array();
@@ -120,6 +125,7 @@ int RunCalc(CommandContext& ctx) {
     doc["last_row"] = -1;
     doc["lap_time"] = nullptr;
     doc["average_mph"] = nullptr;
+    doc["notes_summary"] = nullptr;
     doc["rows"] = nlohmann::ordered_json::array();
     for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
   }

@@ -8,6 +8,7 @@
 #include "files/files_state.h"
 #include "platform/ports.h"
 #include "results/history_recorder.h"
+#include "results/results_state.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
 #include "suspension/suspension_state.h"
@@ -20,6 +21,7 @@ struct AppState {
   SimState sim;
   LapState lap;
   HistoryState history;
+  ResultsState results;
   Ports ports;
   SuspensionState suspension;
 };

@@ -24,6 +24,7 @@
 
 #include "screens/main_screen_texts.h"
 #include "ui/qt_text.h"
+#include "ui/results_controller.h"
 
 namespace ovw {
 
@@ -63,6 +64,7 @@ MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, QWidget* parent)
   setObjectName(QStringLiteral("frmMain"));
   BuildWindow();
   BuildMenus();
+  new ResultsController(*this, state_);
   resize(1000, 660);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::OnFocusWindowChanged);
   model_.Load();
@@ -423,9 +425,7 @@ void MainWindow::SetTorqwellCommandsVisible(bool visible) {
   returnToTorqwell_->setVisible(visible);
 }
 
-// The summary lines are filled by the summary of the current specs; until then the area shows
-// its heading only.
-void MainWindow::RefreshSummary() {}
+void MainWindow::RefreshSummary() { ShowSummaryLines(summaryLines_, state_); }
 
 bool MainWindow::SummaryVisible() const { return summary_->isVisible(); }
 

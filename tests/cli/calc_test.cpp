@@ -78,7 +78,7 @@ TEST(CliCalc, OkDocument) {
   std::vector<std::string> keys;
   for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"vehicle", "status", "problem", "warnings", "last_row", "lap_time",
-                                            "average_mph", "rows"}));
+                                            "average_mph", "notes_summary", "rows"}));
   EXPECT_EQ(doc["vehicle"], "Late Model.QVK");
   EXPECT_EQ(doc["status"], "ok");
   EXPECT_TRUE(doc["problem"].is_null());

@@ -68,7 +68,9 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
     QPushButton* b = ButtonCaptioned(w, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_TRUE(b->isVisible()) << caption;
-    EXPECT_EQ(b->isEnabled(), QString::fromUtf8(caption) == QStringLiteral("Quit Program")) << caption;
+    EXPECT_EQ(b->isEnabled(), QString::fromUtf8(caption) == QStringLiteral("Quit Program") ||
+                                  QString::fromUtf8(caption) == QStringLiteral("Calculate Lap Times"))
+        << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
             QStringLiteral("Calculate lap times and other performance."));
@@ -89,7 +91,7 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
   EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
   EXPECT_FALSE(ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
                    ->isEnabled());
-  EXPECT_FALSE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
+  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
 }
 
 TEST(MainWindow, HoverPutsTheLongerTextIntoTheHelpBox) {
