@@ -11,17 +11,19 @@
 #include "results/results_state.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
+#include "suspension/suspension_state.h"
 
 namespace ovw {
 
 struct AppState {
   CoreState core;
-  SimState sim;
   FilesState files;
+  SimState sim;
   LapState lap;
   HistoryState history;
   ResultsState results;
   Ports ports;
+  SuspensionState suspension;
 };
 
 }  // namespace ovw

@@ -21,7 +21,7 @@ class AppLapCalculation : public LapRunner {
   CalculationOutcome CalculateLapTimes();
   // One calculation with the state as it is (a search's pass).
   CalculationOutcome Calculate();
-  int CalculateLap() override { return Calculate().lastResultRow; }
+  int CalculateLap() override { return LapRowForSearch(Calculate()); }
 
  private:
   LapContext Context();

@@ -1,11 +1,10 @@
-// The main window's summary lines, comment box and comments window (see main_summary.h).
+// The main window's summary lines and the comments window (see main_summary.h).
 #include "screens/main_summary.h"
 
 #include <cctype>
 
 #include "core/power_curve.h"
 #include "core/text_number.h"
-#include "screens/main_screen_texts.h"
 #include "sim/pick_list_text.h"
 
 namespace ovw {
@@ -70,20 +69,6 @@ std::array<std::string, 4> MainSummaryLines(const SpecStore& specs, const Progra
              FormatNumber(specs.Value(kMenuRear, 2) + specs.Value(kMenuRear, 10), "###0.0") + inch + "      Lt " +
              rearWord + ": " + specs.Text(kMenuRear, 1) + "  Rt " + rearWord + ": " + specs.Text(kMenuRear, 9);
   return lines;
-}
-
-std::string VehicleCommentCut(const std::string& text) {
-  size_t chars = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (chars == static_cast<size_t>(kVehicleCommentMaxChars)) return text.substr(0, i);
-    ++chars;
-  }
-  return text;
-}
-
-void StoreVehicleComment(SpecStore& specs, const std::string& text) {
-  specs.comments[kKindVehicle] = VehicleCommentCut(text);
 }
 
 CommentsWindow::CommentsWindow(SpecStore& specs, CommentsOpener opener) : specs_(specs) {

@@ -1,6 +1,6 @@
 // The main window's summary of the current specs (engine, vehicle, front and rear suspension,
-// two lines each, rebuilt at every activation from the spec store), its vehicle comment box,
-// and the "All Vehicle Comments" window with its four comment boxes.
+// two lines each, rebuilt at every activation from the spec store) and the "All Vehicle
+// Comments" window with its four comment boxes.
 #pragma once
 
 #include <array>
@@ -17,11 +17,6 @@ std::array<std::string, 4> MainSummaryLines(const SpecStore& specs, const Progra
 
 // Front suspension type text of (3, 55): 0 .. 3; empty for any other value.
 std::string FrontTypeText(int type);
-
-// The comment box holds at most 400 characters; leaving it stores the text as the vehicle
-// comment (longer pasted text is cut, never split inside a character).
-std::string VehicleCommentCut(const std::string& text);
-void StoreVehicleComment(SpecStore& specs, const std::string& text);
 
 // Which screen opened the comments window: its box is the editable one (from the results
 // window all four are).

@@ -39,6 +39,7 @@ void ResultsWindow::ShowResults() {
 
 void ResultsWindow::AskAboutDataAmount() {
   const int last = state_.lap.results.lastResultRow;
+  if (last < 0) return;  // an abandoned run shows no results
   auto question = DataAmountQuestionFor(last, state_.results.dataAmountWarningLevel);
   if (!question) return;
   Dialogs& dialogs = *state_.ports.dialogs;

@@ -23,8 +23,7 @@ void WorkingCopyRestorePoint::ReadBack() {
 }
 
 int AppSearchLaps::CalculateLap() {
-  const CalculationOutcome outcome = calculation_.Calculate();
-  return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
+  return LapRowForSearch(calculation_.Calculate());
 }
 
 SearchEnv AppSearchEnv(AppState& app, MatchEndView* matchEndView) {

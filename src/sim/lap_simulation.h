@@ -58,11 +58,17 @@ struct CalculationOutcome {
 // progress window, then the results for whoever shows them.
 CalculationOutcome CalculatePerformance(LapContext& ctx);
 
+// The last row of a calculation as a search judges it: -1 when nothing was calculated, also
+// when the input checks refused the run (the table then still holds the previous lap).
+inline int LapRowForSearch(const CalculationOutcome& outcome) {
+  return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
+}
+
 // Calculations for a search, with the context it was made with.
 class PerformanceCalculator : public LapRunner {
  public:
   explicit PerformanceCalculator(LapContext ctx) : ctx_(ctx) {}
-  int CalculateLap() override { return CalculatePerformance(ctx_).lastResultRow; }
+  int CalculateLap() override { return LapRowForSearch(CalculatePerformance(ctx_)); }
 
  private:
   LapContext ctx_;

@@ -591,8 +591,7 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
 }
 
 int SearchCalculator::CalculateLap() {
-  const CalculationOutcome outcome = CalculatePerformance(ctx_);
-  return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
+  return LapRowForSearch(CalculatePerformance(ctx_));
 }
 
 bool MemoryRestorePoint::Write() {

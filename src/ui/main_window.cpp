@@ -25,6 +25,7 @@
 
 #include "screens/main_screen_texts.h"
 #include "ui/qt_text.h"
+#include "ui/results_controller.h"
 #include "ui/tip_window.h"
 #include "ui/windows_commands_window.h"
 
@@ -70,6 +71,7 @@ MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, MainCommandHooks 
   setObjectName(QStringLiteral("frmMain"));
   BuildWindow();
   BuildMenus();
+  results_ = new ResultsController(*this, state_);
   resize(1000, 660);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::OnFocusWindowChanged);
   model_.Load();
@@ -227,12 +229,12 @@ void MainWindow::BuildMenus() {
   connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
   QMenu* results = menuBar()->addMenu(QStringLiteral("&Results"));
-  command(results, "&Calculate Lap Times ", "", [this] { commands_.CalculateLapTimes(); })
-      ->setEnabled(HasCalculation());
+  // Wired by the results controller, which runs the calculation and shows its results.
+  disabled(results->addAction(QStringLiteral("&Calculate Lap Times ")));
   QMenu* reports = results->addMenu(QStringLiteral("Reports"));
   // The Vehicle Calculations report arrives with the suspension reports.
   disabled(reports->addAction(QStringLiteral("Vehicle Calculations")));
-  command(reports, "More Reports", "", [this] { commands_.MoreReports(); })->setEnabled(HasCalculation());
+  command(reports, "More Reports", "", [this] { commands_.MoreReports(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   command(help, "Help on Main Screen", "", [this] { commands_.Help(nullptr, false); });
@@ -439,9 +441,7 @@ void MainWindow::SetTorqwellCommandsVisible(bool visible) {
   returnToTorqwell_->setVisible(visible);
 }
 
-// The summary lines are filled by the summary of the current specs; until then the area shows
-// its heading only.
-void MainWindow::RefreshSummary() {}
+void MainWindow::RefreshSummary() { ShowSummaryLines(summaryLines_, state_); }
 
 bool MainWindow::SummaryVisible() const { return summary_->isVisible(); }
 

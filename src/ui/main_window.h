@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace ovw {
 
+class ResultsController;
+
 class MainWindow : public QMainWindow, private MainScreenView {
   Q_OBJECT
  public:
@@ -75,7 +77,6 @@ class MainWindow : public QMainWindow, private MainScreenView {
   // The commands of this window beyond start-up and exit (main_window_commands.cpp).
   MainCommandHooks CompleteHooks(MainCommandHooks hooks);
   bool CommandAvailable(int index) const;
-  bool HasCalculation() const;
   void WireCommandButtons();
   void RefreshAfterVehicleChange();
   void ShowDocument(Document document);
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow, private MainScreenView {
   std::unique_ptr<FileSeekPort> fileSeek_;
   std::unique_ptr<DocumentOpener> documents_;
   QMenu* libraryMenu_ = nullptr;
+  ResultsController* results_ = nullptr;  // "Calculate Lap Times" and the results window
   std::array<QPushButton*, kCommandButtonCount> commandButtons_{};
   std::array<QPushButton*, kSpecButtonCount> specButtons_{};
   QLabel* helpBox_ = nullptr;

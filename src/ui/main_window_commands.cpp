@@ -12,19 +12,24 @@
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
+#include "ui/results_controller.h"
 #include "ui/tip_window.h"
 
 namespace ovw {
 
 MainCommandHooks MainWindow::CompleteHooks(MainCommandHooks hooks) {
+  // Without a calculation of its own, More Reports calculates as the Calculate button does.
+  if (!hooks.calculateLapTimes) {
+    hooks.calculateLapTimes = [this] {
+      if (results_) results_->CalculateLapTimes();
+    };
+  }
   hooks.showHelpPage = [this](const std::string& page) {
     ShowHelpPage(state_.core.folder, *state_.ports.dialogs, page, this);
   };
   hooks.vehicleReplaced = [this] { RefreshAfterVehicleChange(); };
   return hooks;
 }
-
-bool MainWindow::HasCalculation() const { return static_cast<bool>(commandHooks_.calculateLapTimes); }
 
 bool MainWindow::CommandAvailable(int index) const {
   switch (index) {
@@ -33,8 +38,8 @@ bool MainWindow::CommandAvailable(int index) const {
     case kCmdQuit:
     case kCmdHelp:
       return true;
-    case kCmdCalculate:
-      return HasCalculation();
+    case kCmdCalculate:  // run by the results controller
+      return true;
     case kCmdBestGear:
       return static_cast<bool>(commandHooks_.findBestGearRatio);
     default:
@@ -60,10 +65,6 @@ void MainWindow::WireCommandButtons() {
   connect(commandButtons_[kCmdSaveToLibrary], &QPushButton::clicked, this, [this] {
     StoreComment();
     commands_.SaveVehicleToLibrary();
-  });
-  connect(commandButtons_[kCmdCalculate], &QPushButton::clicked, this, [this] {
-    StoreComment();
-    commands_.CalculateLapTimes();
   });
   connect(commandButtons_[kCmdBestGear], &QPushButton::clicked, this, [this] {
     StoreComment();

@@ -1,5 +1,5 @@
-// The main window's summary lines (texts and number formats), the comment box and the "All
-// Vehicle Comments" window.
+// The main window's summary lines (texts and number formats) and the "All Vehicle Comments"
+// window.
 #include "screens/main_summary.h"
 
 #include <gtest/gtest.h>
@@ -103,14 +103,6 @@ TEST(MainSummary, EmptyVehicle) {
   auto l = MainSummaryLines(specs, ProgramFolder(folder.Path()));
   EXPECT_EQ(l[0], "Engine File: untitled           cubic inches,\n.0 ft lbs at 4000 RPM  and  .0 HP at  RPM ");
   EXPECT_EQ(l[3].substr(0, l[3].find('\n')), "Rear Susp. File: untitled   for ");
-}
-
-TEST(VehicleComment, FourHundredCharactersAtMost) {
-  SpecStore specs;
-  StoreVehicleComment(specs, std::string(450, 'x'));
-  EXPECT_EQ(specs.comments[kKindVehicle], std::string(400, 'x'));
-  StoreVehicleComment(specs, "Ran 2nd at Eldora, loose off");
-  EXPECT_EQ(specs.comments[kKindVehicle], "Ran 2nd at Eldora, loose off");
 }
 
 TEST(CommentsWindow, OnlyTheOpenersBoxIsEditableUntilAllowed) {

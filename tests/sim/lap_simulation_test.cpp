@@ -155,6 +155,29 @@ TEST(LapSimulation, BrakingEventWritesTwoRowsAtOnePoint) {
   EXPECT_EQ(pairs, 1);
 }
 
+TEST(LapSimulation, BrakingOnTheStraightHoldsItsDeceleration) {
+  // A long straight into a tight turn: the car brakes well before the turn and keeps braking.
+  LapHarness h;
+  h.specs.SetText(5, 8, "5280");
+  h.specs.SetText(5, 9, "200");
+  h.specs.SetText(5, 5, "6");  // 0.25 s rows
+  ASSERT_EQ(h.Calculate().status, CalculationStatus::kOk);
+  int start = -1;
+  for (int r = 1; r < h.Last() && start < 0; ++r) {
+    if (h.Cell(r, kColThrottle) == " - ") start = r;
+  }
+  ASSERT_GT(start, 0);
+  const std::string braking = h.Cell(start, kColAccel);
+  EXPECT_LT(Num(braking), -0.5);
+  int onStraight = 0;
+  for (int r = start + 1; r <= h.Last() && h.Cell(r, kColTurn) == " - "; ++r) {
+    ++onStraight;
+    EXPECT_EQ(h.Cell(r, kColAccel), braking) << r;
+    EXPECT_LT(Num(h.Cell(r, kColMph)), Num(h.Cell(r - 1, kColMph))) << r;
+  }
+  EXPECT_GT(onStraight, 3);
+}
+
 TEST(LapSimulation, IntervalRowsEveryHalfSecond) {
   LapHarness h;
   h.specs.SetText(5, 5, "5");  // "0.5 sec"
@@ -453,3 +476,19 @@ TEST(ReportInterval, FromTheShowDataItem) {
 }
 
 }  // namespace ovw
+
+namespace ovw::test {
+
+// A search must not judge the previous lap when the input checks refuse the next one.
+TEST(LapSimulation, RefusedRunCountsAsNoLapForASearch) {
+  LapHarness h;
+  PerformanceCalculator calculator(h.Context());
+  ASSERT_GT(calculator.CalculateLap(), 0);
+  h.specs.SetText(2, 0, "");  // a vehicle spec left blank: the checks refuse the run
+  h.dialogs.Answering(Answer::Ok);
+  h.lap.search.state = 1;
+  EXPECT_EQ(calculator.CalculateLap(), -1);
+  EXPECT_GT(h.lap.results.lastResultRow, 0);  // the previous lap stays in the table
+}
+
+}  // namespace ovw::test

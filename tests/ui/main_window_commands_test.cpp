@@ -68,9 +68,9 @@ TEST(MainWindowCommands, EveryMenuItemWithItsShortcut) {
       {"File", "Print Blank Worksheet", "", true},
       {"File", "Windows Printer Setup", "", false},  // no printer port in this test
       {"File", "Exit Program", "Ctrl+X", true},
-      {"Results", "Calculate Lap Times", "", false},
+      {"Results", "Calculate Lap Times", "", true},
       {"Results", "Vehicle Calculations", "", false},
-      {"Results", "More Reports", "", false},
+      {"Results", "More Reports", "", true},
       {"Help", "Help on Main Screen", "", true},
       {"Help", "Introduction to basic Windows Commands", "", true},
       {"Help", "About Ovalwright v3.5", "", true},
@@ -110,7 +110,6 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   w.show();
   EXPECT_TRUE(w.CommandButtonAt(kCmdCalculate)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdBestGear)->isEnabled());
-  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("More Reports"))->isEnabled());
   for (int index : {kCmdMatch, kCmdCornerWeights}) {
     EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
     EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
@@ -127,22 +126,20 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   EXPECT_FALSE(details->isEnabled());
 }
 
-TEST(MainWindowCommands, CalculateAndGearSearchRunTheirHooks) {
+TEST(MainWindowCommands, GearSearchAndMoreReportsRunTheirHooks) {
   Fixture f;
   int calculations = 0, searches = 0;
   MainCommandHooks hooks;
   hooks.calculateLapTimes = [&] { ++calculations; };
   hooks.findBestGearRatio = [&] { ++searches; };
   MainWindow w(f.state, {}, hooks);
-  f.state.core.specs.fileKind = kKindFront;
-  w.CommandButtonAt(kCmdCalculate)->click();
-  EXPECT_EQ(calculations, 1);
-  EXPECT_EQ(f.state.core.specs.fileKind, kKindVehicle);
   w.CommandButtonAt(kCmdBestGear)->click();
   EXPECT_EQ(searches, 1);
+  f.state.core.specs.fileKind = kKindFront;
   f.dialogs.Answering(Answer::Yes);
   ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("More Reports"))->trigger();
-  EXPECT_EQ(calculations, 2);
+  EXPECT_EQ(calculations, 1);
+  EXPECT_EQ(f.state.core.specs.fileKind, kKindVehicle);
 }
 
 TEST(MainWindowCommands, SaveButtonAsksAndNewErases) {

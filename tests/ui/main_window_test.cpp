@@ -70,12 +70,11 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
     QPushButton* b = ButtonCaptioned(w, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_TRUE(b->isVisible()) << caption;
-    // Without a lap calculation wired in, the commands that need one stay disabled, as do the
-    // screens of later features.
-    const bool works = QString::fromUtf8(caption) == QStringLiteral("Quit Program") ||
-                       QString::fromUtf8(caption) == QStringLiteral("Open Vehicle Library") ||
-                       QString::fromUtf8(caption) == QStringLiteral("Save Vehicle to Library") ||
-                       QString::fromUtf8(caption) == QStringLiteral("Help");
+    // The gear search needs its hook (none here); the screens of later features stay disabled.
+    const QString c = QString::fromUtf8(caption);
+    const bool works = c == QStringLiteral("Quit Program") || c == QStringLiteral("Calculate Lap Times") ||
+                       c == QStringLiteral("Open Vehicle Library") || c == QStringLiteral("Save Vehicle to Library") ||
+                       c == QStringLiteral("Help");
     EXPECT_EQ(b->isEnabled(), works) << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
@@ -97,7 +96,7 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
   EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
   EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
                   ->isEnabled());
-  EXPECT_FALSE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
+  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
 }
 
 TEST(MainWindow, HoverPutsTheLongerTextIntoTheHelpBox) {

@@ -1,0 +1,120 @@
+// Speed of the front suspension solve and of the roll-centre table, both run inside loops of the
+// screens and the suspension replay.
+#include <benchmark/benchmark.h>
+
+#include "core/spec_store.h"
+#include "core/text_number.h"
+#include "suspension/front_geometry.h"
+#include "suspension/rc_table.h"
+
+namespace {
+
+using namespace ovw;
+
+// An ordinary short-track double A arm front end, both sides alike.
+SpecStore Car() {
+  SpecStore s;
+  const double x[6] = {26, 16, 28, 12, 19, 20};
+  const double h[6] = {17, 18, 6, 8, 18, 7};
+  for (int i = 0; i < 6; ++i) {
+    s.SetText(kMenuFront, i, TrimmedNumber(x[i]));
+    s.SetText(kMenuFront, 8 + i, TrimmedNumber(h[i]));
+    s.SetText(kMenuFront, 16 + i, TrimmedNumber(x[i]));
+    s.SetText(kMenuFront, 24 + i, TrimmedNumber(h[i]));
+  }
+  for (int spec : {34, 43}) s.SetText(kMenuFront, spec, "450");
+  for (int spec : {37, 46}) s.SetText(kMenuFront, spec, "-.75");
+  for (int spec : {39, 48}) s.SetText(kMenuFront, spec, "31.25");
+  s.SetText(kMenuFront, 50, "300");
+  s.SetText(kMenuFront, 51, "36");
+  s.SetText(kMenuFront, 52, "1.5");
+  s.SetText(kMenuFront, 53, "2.4");
+  s.SetText(kMenuFront, 55, "0");
+  s.SetText(kMenuVehicle, 16, "84.5");
+  s.SetText(kMenuVehicle, 17, "85.25");
+  s.SetText(kMenuVehicle, 18, "10");
+  return s;
+}
+
+// The front screen's redraw: static, camber-gain and moved passes with every text written.
+void BM_FrontSolveScreenAllPasses(benchmark::State& state) {
+  SpecStore specs = Car();
+  FrontGeometryState st;
+  FrontScreenFields fields;
+  LoadFrontScreenFields(specs, fields, st.options);
+  st.options.motionDisplay = 1;
+  DrawScreenCall call;
+  call.mode = DrawScreenMode::kScreen;
+  call.specs = &specs;
+  call.screen = &fields;
+  DrawScreenOutputs out;
+  for (auto _ : state) {
+    DrawScreen(st, call, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_FrontSolveScreenAllPasses);
+
+// The same redraw filling the drawing data as well.
+void BM_FrontSolveScreenWithDrawing(benchmark::State& state) {
+  SpecStore specs = Car();
+  FrontGeometryState st;
+  FrontScreenFields fields;
+  LoadFrontScreenFields(specs, fields, st.options);
+  st.options.motionDisplay = 1;
+  Picture picture;
+  DrawScreenCall call;
+  call.mode = DrawScreenMode::kScreen;
+  call.specs = &specs;
+  call.screen = &fields;
+  call.picture = &picture;
+  DrawScreenOutputs out;
+  for (auto _ : state) {
+    DrawScreen(st, call, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_FrontSolveScreenWithDrawing);
+
+// One step of the suspension replay: static and moved passes from the store, nothing drawn.
+void BM_FrontSolveReplayStep(benchmark::State& state) {
+  SpecStore specs = Car();
+  FrontGeometryState st;
+  DrawScreenCall call;
+  call.mode = DrawScreenMode::kReplay;
+  call.specs = &specs;
+  call.roll = 1.7;
+  call.dive = -0.8;
+  DrawScreenOutputs out;
+  for (auto _ : state) {
+    DrawScreen(st, call, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_FrontSolveReplayStep);
+
+void TableBench(benchmark::State& state, const RcTableSettings& settings) {
+  SpecStore specs = Car();
+  FrontGeometryState front;
+  FrontScreenFields fields;
+  LoadFrontScreenFields(specs, fields, front.options);
+  RollCentreTableState table;
+  Picture picture;
+  for (auto _ : state) {
+    table.settings = settings;
+    RcTable t = BuildRcTable(kRollCentreTable, table, front, fields, specs, nullptr, &picture);
+    benchmark::DoNotOptimize(t);
+  }
+}
+
+// A table with the settings left empty: 3 by 3 cells and the final redraw.
+void BM_RcTableDefault(benchmark::State& state) { TableBench(state, RcTableSettings{}); }
+BENCHMARK(BM_RcTableDefault)->Unit(benchmark::kMicrosecond);
+
+// The largest table: 10 rows by 11 columns.
+void BM_RcTableFull(benchmark::State& state) { TableBench(state, RcTableSettings{1, "0", "2.5", 3, "0", "9", 2}); }
+BENCHMARK(BM_RcTableFull)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

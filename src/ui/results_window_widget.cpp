@@ -1,0 +1,250 @@
+// The results window (see results_window_widget.h).
+#include "ui/results_window_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/comments_dialog.h"
+#include "ui/history_window_widget.h"
+#include "ui/qt_text.h"
+#include "ui/tip_window.h"
+
+namespace ovw {
+
+namespace {
+
+QString Lines(const std::array<std::string, 3>& lines) {
+  return Q(lines[0]) + QLatin1Char('\n') + Q(lines[1]) + QLatin1Char('\n') + Q(lines[2]);
+}
+
+QLabel* LabelBox(QWidget* parent, const char* name, Qt::Alignment align) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setMargin(4);
+  return label;
+}
+
+}  // namespace
+
+ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks links, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), state_(state), links_(std::move(links)), model_(state, *this) {
+  setObjectName(QStringLiteral("frmDispGrid"));
+  setAccessibleName(QStringLiteral("Test Results"));
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  // Command buttons: the ones whose windows are not part of this program yet stay greyed.
+  auto* commands = new QHBoxLayout;
+  auto button = [&](const char* caption, bool enabled) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), central);
+    b->setEnabled(enabled);
+    commands->addWidget(b);
+    return b;
+  };
+  QPushButton* back = button("Back", true);
+  graphButton_ = button("Graph", false);
+  button("Print", false);
+  button("Analyze Suspension", false);
+  button("Analyze Perf", false);
+  QPushButton* comments = button("Comments", true);
+  commands->addStretch();
+  layout->addLayout(commands);
+  connect(back, &QPushButton::clicked, this, [this] { model_.BackPressed(); });
+  connect(comments, &QPushButton::clicked, this, [this] { model_.CommentsPressed(); });
+
+  // Lap times, speeds and the notes panel.
+  auto* labels = new QHBoxLayout;
+  timeCaptions_ = LabelBox(central, "LapTimeCaptions", Qt::AlignLeft);
+  times_ = LabelBox(central, "LapTimes", Qt::AlignRight);
+  mphCaption_ = LabelBox(central, "MphCaption", Qt::AlignCenter);
+  mph_ = LabelBox(central, "LapMph", Qt::AlignRight);
+  times_->setMinimumWidth(70);
+  mph_->setMinimumWidth(60);
+  labels->addWidget(timeCaptions_);
+  labels->addWidget(times_);
+  labels->addWidget(mphCaption_);
+  labels->addWidget(mph_);
+  auto* notesBox = new QGroupBox(QStringLiteral("Notes"), central);
+  auto* notesLayout = new QHBoxLayout(notesBox);
+  notes_ = new QLabel(notesBox);
+  notes_->setObjectName(QStringLiteral("NotesSummary"));
+  notes_->setWordWrap(true);
+  notes_->setTextFormat(Qt::PlainText);
+  auto* notesButton = new QPushButton(QStringLiteral("Notes"), notesBox);
+  notesLayout->addWidget(notes_, 1);
+  notesLayout->addWidget(notesButton);
+  labels->addWidget(notesBox, 1);
+  layout->addLayout(labels);
+  connect(notesButton, &QPushButton::clicked, this, [this] { model_.NotesPressed(); });
+
+  // The grid: heading row as the table's header, then the rows of the run.
+  grid_ = new QTableWidget(kResultsGridRows - 1, kResultsGridColumns, central);
+  grid_->setObjectName(QStringLiteral("ResultsGrid"));
+  grid_->setAccessibleName(QStringLiteral("Results"));
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->setVisible(false);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QStringList headings;
+  for (int c = 0; c < kResultsGridColumns; ++c) headings << Q(ResultsHeading(c));
+  grid_->setHorizontalHeaderLabels(headings);
+  layout->addWidget(grid_, 1);
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { model_.CellClicked(row + 1, column); });
+  setCentralWidget(central);
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { model_.BackPressed(); });
+
+  BuildMenus();
+  resize(900, 680);
+}
+
+void ResultsWindowWidget::BuildMenus() {
+  QAction* back = menuBar()->addAction(QStringLiteral("Back"));
+  connect(back, &QAction::triggered, this, [this] { model_.BackPressed(); });
+  menuBar()->addAction(QStringLiteral("Graph"))->setEnabled(false);
+
+  QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
+  for (const char* item : {"Print Results", "Print Blank Worksheet", "Program Printer Setup", "Windows Printer Setup"}) {
+    print->addAction(QString::fromUtf8(item))->setEnabled(false);
+  }
+  QAction* suspension = menuBar()->addAction(QStringLiteral("Analyze &Suspension"));
+  suspension->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  suspension->setEnabled(false);
+  QAction* perf = menuBar()->addAction(QStringLiteral("&Analyze Perf"));
+  perf->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+  perf->setEnabled(false);
+
+  QMenu* history = menuBar()->addMenu(QStringLiteral("History"));
+  const char* states[] = {"Hide History", "Show History Now", "Always Show History"};
+  for (int s = 0; s < 3; ++s) {
+    QAction* a = history->addAction(QString::fromUtf8(states[s]));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, s] { model_.SetHistoryDisplay(s); });
+    historyStates_[s] = a;
+  }
+  history->addSeparator();
+  connect(history->addAction(QStringLiteral("Clear History")), &QAction::triggered, this,
+          [this] { model_.ClearHistoryPressed(); });
+
+  QAction* help = menuBar()->addAction(QStringLiteral("Help(F1)"));
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  help->setEnabled(false);
+  torqwell_ = menuBar()->addAction(QStringLiteral("Torqwell"));
+  torqwell_->setEnabled(false);
+  torqwell_->setVisible(false);
+}
+
+QString ResultsWindowWidget::LapTimeText() const { return times_->text(); }
+QString ResultsWindowWidget::NotesCaption() const { return notes_->text(); }
+
+void ResultsWindowWidget::SpreadColumns() {
+  int total = 0;
+  for (int c = 0; c < kResultsGridColumns; ++c) total += ResultsColumnTwips(c);
+  const int width = grid_->viewport()->width();
+  for (int c = 0; c < kResultsGridColumns; ++c) grid_->setColumnWidth(c, width * ResultsColumnTwips(c) / total);
+}
+
+void ResultsWindowWidget::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  SpreadColumns();
+}
+
+void ResultsWindowWidget::closeEvent(QCloseEvent* event) {
+  model_.Closed();
+  event->accept();
+}
+
+// ResultsWindowView
+
+void ResultsWindowWidget::SetTorqwellVisible(bool visible) { torqwell_->setVisible(visible); }
+
+void ResultsWindowWidget::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+void ResultsWindowWidget::SetGrid(const ResultsGrid& grid) {
+  for (int r = 1; r < kResultsGridRows; ++r) {
+    for (int c = 0; c < kResultsGridColumns; ++c) {
+      QTableWidgetItem* item = grid_->item(r - 1, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid_->setItem(r - 1, c, item);
+      }
+      item->setText(Q(grid.Cell(r, c)));
+    }
+  }
+  grid_->scrollToTop();
+}
+
+void ResultsWindowWidget::SetLapTimeLabels(const LapTimeLabels& labels) {
+  timeCaptions_->setText(Lines(labels.timeCaptions));
+  times_->setText(Lines(labels.times));
+  mphCaption_->setText(Q(labels.mphCaption));
+  mph_->setText(Lines(labels.mph));
+}
+
+void ResultsWindowWidget::SetNotesCaption(const std::string& caption) { notes_->setText(Q(caption)); }
+
+void ResultsWindowWidget::ShowWindow() {
+  show();
+  raise();
+  activateWindow();
+  SpreadColumns();
+}
+
+// Tip 2 points at Analyze Suspension with its blue line; the others stand beside the table.
+void ResultsWindowWidget::ShowTip(int tip) {
+  std::vector<QWidget*> targets;
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (tip == kTipAnalyzeSuspension && b->text() == QStringLiteral("Analyze Suspension")) targets.push_back(b);
+  }
+  if (targets.empty()) targets.push_back(centralWidget());
+  QtTipDisplay display(*state_.ports.dialogs, this, targets);
+  ShowHelpTip(state_.core.config.tips, display, tip);
+}
+
+void ResultsWindowWidget::SetHistoryDisplay(int state) {
+  for (int s = 0; s < 3; ++s) historyStates_[s]->setChecked(s == state);
+}
+
+void ResultsWindowWidget::ShowHistoryWindow() {
+  if (!history_) history_ = new HistoryWindowWidget(state_, links_.refreshMainTitle, this);
+  history_->Open();
+  // Under the results: the history window sits below the grid's window.
+  history_->move(geometry().left(), geometry().bottom() + 8);
+}
+
+void ResultsWindowWidget::HideHistoryWindow() {
+  if (history_) history_->hide();
+}
+
+void ResultsWindowWidget::ShowAllComments() { CommentsDialog::Edit(state_.core.specs, CommentsOpener::kResults, this); }
+
+void ResultsWindowWidget::FocusGraphButton() {
+  // The graph button is greyed until the graphs arrive; the grid keeps the focus meanwhile.
+  if (graphButton_->isEnabled()) graphButton_->setFocus();
+}
+
+void ResultsWindowWidget::CloseWindow() { close(); }
+
+void ResultsWindowWidget::RestoreMainPictures() {
+  if (links_.restoreMainPictures) links_.restoreMainPictures();
+}
+
+}  // namespace ovw

@@ -1,0 +1,158 @@
+// Widget tests, offscreen: "Calculate Lap Times" on the main window runs the lap with its progress
+// window and opens the results window with the grid, lap times and notes filled; Back closes it
+// and makes the grid the graph baseline; the history window and the summary lines follow the state.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "results/results_state.h"
+#include "support/lap_fixture.h"
+#include "ui/history_window_widget.h"
+#include "ui/main_window.h"
+#include "ui/qt_progress.h"
+#include "ui/results_controller.h"
+#include "ui/results_window_widget.h"
+
+namespace ovw {
+namespace {
+
+using test::ScriptedDialogs;
+using test::TempFolder;
+
+struct CalcFixture {
+  TempFolder tmp;
+  ScriptedDialogs dialogs;
+  QtProgress progress;
+  test::FixedClock clock;
+  AppState state;
+  CalcFixture() {
+    tmp.WithShippedData();
+    state.core.folder = ProgramFolder(tmp.Path());
+    state.ports.dialogs = &dialogs;
+    state.ports.progress = &progress;
+    state.ports.clock = &clock;
+    test::FillLateModel(state.core.specs);
+    // "Show Data" every 0.25 s: plenty of rows, so no suggestion to show more.
+    state.core.specs.SetText(kMenuConditions, 5, "6");
+  }
+};
+
+QPushButton* ButtonCaptioned(QWidget& w, const QString& caption) {
+  for (auto* b : w.findChildren<QPushButton*>()) {
+    if (b->text() == caption) return b;
+  }
+  return nullptr;
+}
+
+TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
+  CalcFixture f;
+  MainWindow w(f.state);
+  w.show();
+  QPushButton* calculate = w.CommandButtonAt(kCmdCalculate);
+  ASSERT_TRUE(calculate->isEnabled());
+  calculate->click();
+
+  auto* controller = w.findChild<ResultsController*>();
+  ASSERT_NE(controller, nullptr);
+  ResultsWindowWidget* results = controller->Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_FALSE(f.progress.isVisible());
+  EXPECT_TRUE(f.dialogs.Shown().empty()) << f.dialogs.Shown()[0].text;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  QTableWidget* grid = results->Grid();
+  EXPECT_EQ(grid->rowCount(), 104);
+  EXPECT_EQ(grid->columnCount(), 10);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Time"));
+  EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), QStringLiteral("CornerGs"));
+  const int last = f.state.lap.results.lastResultRow;
+  ASSERT_GT(last, 30);
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral(".00"));
+  for (int r = 0; r <= last; ++r) {
+    EXPECT_EQ(grid->item(r, 5)->text().toStdString(), f.state.lap.results.Cell(r, kColRpm)) << r;
+  }
+  EXPECT_TRUE(grid->item(last + 1, 0)->text().isEmpty());
+  // Column widths follow their proportions: "% Throttle" is wider than "Time".
+  EXPECT_GT(grid->columnWidth(kGridThrottle), grid->columnWidth(kGridTime));
+
+  const HistoryEntry& test = f.state.history.log.entries[0];
+  EXPECT_EQ(test.testTitle.rfind("late model.qvk: ", 0), 0u);
+  EXPECT_TRUE(results->LapTimeText().startsWith(QString::fromStdString(test.lapTime)));
+  EXPECT_TRUE(results->NotesCaption().startsWith(QStringLiteral("Notes Summary:  ")));
+  EXPECT_TRUE(results->NotesCaption().endsWith(QStringLiteral(".  Click on Notes for more Details.")));
+
+  // Not yet part of the program: visible, greyed.
+  for (const char* caption : {"Graph", "Print", "Analyze Suspension", "Analyze Perf"}) {
+    QPushButton* b = ButtonCaptioned(*results, QString::fromUtf8(caption));
+    ASSERT_NE(b, nullptr) << caption;
+    EXPECT_FALSE(b->isEnabled()) << caption;
+  }
+
+  ButtonCaptioned(*results, QStringLiteral("Back"))->click();
+  EXPECT_FALSE(results->isVisible());
+  EXPECT_EQ(f.state.results.graphBaselineKind, kBaselineLastResults);
+  EXPECT_EQ(f.state.core.baselinePlot.At(1, kGridTime), ".00");
+}
+
+TEST(ResultsWindowWidget, SecondRunShowsImprovementAndHistoryWindowOnRequest) {
+  CalcFixture f;
+  MainWindow w(f.state);
+  w.show();
+  w.CommandButtonAt(kCmdCalculate)->click();
+  ResultsWindowWidget* results = w.findChild<ResultsController*>()->Results();
+  ASSERT_NE(results, nullptr);
+  results->Model().SetHistoryDisplay(kHistoryAlwaysShow);
+  ASSERT_NE(results->History(), nullptr);
+  EXPECT_TRUE(results->History()->isVisible());
+
+  w.CommandButtonAt(kCmdCalculate)->click();
+  // Same car, same track: no time gained.
+  EXPECT_TRUE(results->LapTimeText().endsWith(QStringLiteral("\n.00")));
+  EXPECT_TRUE(results->History()->isVisible());
+  QTableWidget* table = results->History()->Table();
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Test Title"));
+  EXPECT_EQ(table->item(0, kHistLapTime)->text().toStdString(), f.state.history.log.entries[0].lapTime);
+  EXPECT_EQ(table->item(0, kHistTimeGain)->text(), QStringLiteral(".00"));
+  EXPECT_EQ(table->item(1, kHistLapTime)->text().toStdString(), f.state.history.log.entries[1].lapTime);
+  results->close();
+  EXPECT_FALSE(results->History()->isVisible());
+}
+
+TEST(ResultsWindowWidget, ResultsMenuCalculatesAndSummaryShowsSpecs) {
+  CalcFixture f;
+  // No start-up message window in this test: it would wait for a person.
+  std::filesystem::remove(f.tmp / "TEXT/WARNING.TXT");
+  MainWindow w(f.state);
+  w.show();
+  w.StartUp();
+  QLabel* first = nullptr;
+  for (QLabel* l : w.findChildren<QLabel*>()) {
+    if (l->text().startsWith(QStringLiteral("Engine File: "))) first = l;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->text().contains(QStringLiteral("350 cubic inches,\n")));
+
+  QAction* menuCalc = nullptr;
+  for (QAction* top : w.menuBar()->actions()) {
+    if (!top->menu()) continue;
+    for (QAction* a : top->menu()->actions()) {
+      if (a->text() == QStringLiteral("&Calculate Lap Times ")) menuCalc = a;
+    }
+  }
+  ASSERT_NE(menuCalc, nullptr);
+  ASSERT_TRUE(menuCalc->isEnabled());
+  const size_t before = f.dialogs.Shown().size();
+  menuCalc->trigger();
+  EXPECT_EQ(f.dialogs.Shown().size(), before);
+  ASSERT_NE(w.findChild<ResultsController*>()->Results(), nullptr);
+  EXPECT_TRUE(w.findChild<ResultsController*>()->Results()->isVisible());
+}
+
+}  // namespace
+}  // namespace ovw
