@@ -13,6 +13,7 @@
 
 #include "results/results_display.h"
 #include "screens/lap_calculation.h"
+#include "ui/help_window.h"
 #include "ui/qt_text.h"
 
 namespace ovw {
@@ -74,7 +75,8 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   // Printing arrives with the print options; the commands are there to be seen.
   print->addAction(QStringLiteral("Print History"))->setEnabled(false);
   print->addAction(QStringLiteral("Windows Printer Setup"))->setEnabled(false);
-  menuBar()->addAction(QStringLiteral("Help"))->setEnabled(false);
+  connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this,
+          [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageHistory, this); });
 
   resize(960, 420);
 }

@@ -17,6 +17,7 @@
 #include "ui/comments_dialog.h"
 #include "ui/history_window_widget.h"
 #include "ui/qt_text.h"
+#include "ui/help_window.h"
 #include "ui/tip_window.h"
 
 namespace ovw {
@@ -145,7 +146,8 @@ void ResultsWindowWidget::BuildMenus() {
 
   QAction* help = menuBar()->addAction(QStringLiteral("Help(F1)"));
   help->setShortcut(QKeySequence(Qt::Key_F1));
-  help->setEnabled(false);
+  connect(help, &QAction::triggered, this,
+          [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageResults, this); });
   torqwell_ = menuBar()->addAction(QStringLiteral("Torqwell"));
   torqwell_->setEnabled(false);
   torqwell_->setVisible(false);

@@ -16,7 +16,7 @@
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
-#include "ui/tip_window.h"
+#include "tip_closer.h"
 
 namespace ovw {
 namespace {
@@ -161,14 +161,9 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   MainWindow w(f.state);
   w.show();
   // Help tip 15 opens on the first activation; close it with OK as it appears.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (auto* tip = qobject_cast<TipWindow*>(top); tip && tip->isVisible()) tip->OkButton()->click();
-    }
-  });
-  closer.start(20);
+  test::TipCloser closer;
   w.StartUp();
+  EXPECT_EQ(closer.Closed(), 1);
   EXPECT_EQ(f.state.core.config.tips.Get(kTipHelpButtons), TipFlags::kShownThisRun);
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
   EXPECT_EQ(w.HelpBoxText().left(30), QStringLiteral("Click on 'Vehicle Specs' butto"));

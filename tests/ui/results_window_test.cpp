@@ -12,6 +12,7 @@
 
 #include "results/results_state.h"
 #include "support/lap_fixture.h"
+#include "tip_closer.h"
 #include "ui/history_window_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_progress.h"
@@ -130,6 +131,7 @@ TEST(ResultsWindowWidget, ResultsMenuCalculatesAndSummaryShowsSpecs) {
   std::filesystem::remove(f.tmp / "TEXT/WARNING.TXT");
   MainWindow w(f.state);
   w.show();
+  test::TipCloser closer;  // help tip 15 of the first start
   w.StartUp();
   QLabel* first = nullptr;
   for (QLabel* l : w.findChildren<QLabel*>()) {
