@@ -48,7 +48,7 @@ void BM_FastestGearSearch(benchmark::State& state) {
   for (auto _ : state) {
     Session s(folder, start);
     SearchEnv env = s.Env(nullptr);
-    SearchCalculator runner(s.Lap());
+    PerformanceCalculator runner(s.Lap());
     RunFastestGearSearch(env, s.records, runner);
     runs = s.records.gear.runs.size();
     benchmark::DoNotOptimize(s.specs);
@@ -67,7 +67,7 @@ void BM_MatchLapTimes100Passes(benchmark::State& state) {
     Session s(folder, start);
     KeepNewSpecs keep;
     SearchEnv env = s.Env(&keep);
-    SearchCalculator runner(s.Lap());
+    PerformanceCalculator runner(s.Lap());
     MemoryRestorePoint copy(s.specs);
     MatchLapTimes(env, s.records, runner, copy, entries);
     passes = s.lap.search.pass;

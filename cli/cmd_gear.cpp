@@ -30,7 +30,7 @@ int Gear(CommandContext& ctx) {
   SearchSession session(ctx.folder);
   if (!session.Load(file)) return 1;
   SearchEnv env = session.Env(nullptr);
-  SearchCalculator runner(session.Lap());
+  PerformanceCalculator runner(session.Lap());
   RunFastestGearSearch(env, session.records, runner);
   session.TellMessages();
 

@@ -57,7 +57,7 @@ int Match(CommandContext& ctx) {
   if (!session.Load(file)) return 1;
   KeepNewSpecs keep;
   SearchEnv env = session.Env(&keep);
-  SearchCalculator runner(session.Lap());
+  PerformanceCalculator runner(session.Lap());
   // The copy the match comes back to stays in memory: the program folder's working copy is the
   // desktop program's.
   MemoryRestorePoint copy(session.specs);

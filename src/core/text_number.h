@@ -19,6 +19,15 @@ double NumericValue(std::string_view text);
 // pattern ending in a point keeps the point ("12."). Characters other than '#', '0' and '.'
 // before or after the digit positions are copied as they are.
 std::string FormatNumber(double value, std::string_view pattern);
+// The same, written into an existing text without allocating (for screens and result tables
+// that format many numbers on every redraw or step).
+void FormatNumberInto(double value, std::string_view pattern, std::string& out);
+
+namespace detail {
+// The plain decimal-digit routine the quick path of FormatNumberInto must always agree with;
+// the quick path hands huge numbers to it.
+std::string FormatNumberReference(double value, std::string_view pattern);
+}  // namespace detail
 
 // The plain number-to-text conversion: a leading blank before a value that is not negative,
 // at most 15 significant digits, no leading zero below 1 (" .5", "-.25"), exponent form for

@@ -796,76 +796,33 @@ int RunLapSimulation(LapContext& ctx) {
   return run.Run();
 }
 
-namespace {
-
-// A results cell in the pattern of '#' before the point (minIntDigits 0) or "0" (1) and
-// `decimals` required decimals ("#####.00", "#####.0", "####0"), exactly as FormatNumber writes
-// it. Away from a rounding tie the value is rounded directly; within a hair of a tie, or for a
-// value too large for that, FormatNumber itself decides.
-void FormatCell(double value, int decimals, int minIntDigits, const char* pattern, std::string& cell) {
-  static constexpr double kScale[] = {1, 10, 100};
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < 1e7)) {
-    cell = FormatNumber(value, pattern);
-    return;
-  }
-  const double scaled = magnitude * kScale[decimals];
-  const double whole = std::floor(scaled);
-  if (std::fabs(scaled - whole - 0.5) < 1e-4) {
-    cell = FormatNumber(value, pattern);
-    return;
-  }
-  const long long n = static_cast<long long>(whole) + (scaled - whole > 0.5 ? 1 : 0);
-  const long long unit = static_cast<long long>(kScale[decimals]);
-  long long integer = n / unit;
-  long long fraction = n % unit;
-  char buf[32];
-  char* end = buf + sizeof buf;
-  char* p = end;
-  for (int i = 0; i < decimals; ++i) {
-    *--p = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  if (decimals > 0) *--p = '.';
-  if (integer > 0 || minIntDigits > 0) {
-    do {
-      *--p = static_cast<char>('0' + integer % 10);
-      integer /= 10;
-    } while (integer > 0);
-  }
-  if (value < 0 && n != 0) *--p = '-';
-  cell.assign(p, static_cast<size_t>(end - p));
-}
-
-}  // namespace
-
 void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking, char accelMark,
                       char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
   // The plain number-to-text form of a whole number: a blank before it unless it is negative.
   const int gear = RoundHalfAway(v[kColGear]);
   cells[kColGear] = (gear < 0 ? "" : " ") + std::to_string(gear);
-  FormatCell(v[kColTime], 2, 0, "#####.00", cells[kColTime]);
-  FormatCell(v[kColFeet], 0, 1, "####0", cells[kColFeet]);
-  FormatCell(v[kColMph], 1, 0, "#####.0", cells[kColMph]);
-  FormatCell(v[kColAccel], 2, 0, "#####.00", cells[kColAccel]);
+  FormatNumberInto(v[kColTime], "#####.00", cells[kColTime]);
+  FormatNumberInto(v[kColFeet], "####0", cells[kColFeet]);
+  FormatNumberInto(v[kColMph], "#####.0", cells[kColMph]);
+  FormatNumberInto(v[kColAccel], "#####.00", cells[kColAccel]);
   if (accelMark == 'S') cells[kColAccel] += 'S';
   if (braking) {
     cells[kColThrottle] = " - ";
   } else {
-    FormatCell(v[kColThrottle], 0, 1, "####0", cells[kColThrottle]);
+    FormatNumberInto(v[kColThrottle], "####0", cells[kColThrottle]);
   }
-  FormatCell(v[kColRpm], 0, 1, "####0", cells[kColRpm]);
+  FormatNumberInto(v[kColRpm], "####0", cells[kColRpm]);
   cells[kColTurn] = v[kColTurn] == 0 ? " - " : v[kColTurn] < 0 ? "2/4" : "3/1";
   if (v[kColRadius] < 0) {
     cells[kColRadius] = " - ";
     cells[kColTurn] = " - ";
   } else {
-    FormatCell(v[kColRadius], 0, 1, "####0", cells[kColRadius]);
+    FormatNumberInto(v[kColRadius], "####0", cells[kColRadius]);
   }
-  FormatCell(v[kColDownForce] * weightLb - weightLb, 0, 1, "####0", cells[kColDownForce]);
-  FormatCell(v[kColCornerGs], 2, 0, "#####.00", cells[kColCornerGs]);
+  FormatNumberInto(v[kColDownForce] * weightLb - weightLb, "####0", cells[kColDownForce]);
+  FormatNumberInto(v[kColCornerGs], "#####.00", cells[kColCornerGs]);
   if (cornerMark == 'R' || cornerMark == 'S') cells[kColCornerGs] += cornerMark;
-  FormatCell(v[kColSpare], 0, 1, "####0", cells[kColSpare]);
+  FormatNumberInto(v[kColSpare], "####0", cells[kColSpare]);
 }
 
 std::string RunErrorText(int errorNumber, int stage) {

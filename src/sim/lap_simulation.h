@@ -64,7 +64,9 @@ inline int LapRowForSearch(const CalculationOutcome& outcome) {
   return outcome.status == CalculationStatus::kOk ? outcome.lastResultRow : -1;
 }
 
-// Calculations for a search, with the context it was made with.
+// The laps a search asks for: CalculatePerformance with the search's context. A run that did not
+// finish (abandoned, or refused by the input checks) counts as row -1, so the search stops
+// instead of judging an old run.
 class PerformanceCalculator : public LapRunner {
  public:
   explicit PerformanceCalculator(LapContext ctx) : ctx_(ctx) {}

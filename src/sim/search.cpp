@@ -590,10 +590,6 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   return result;
 }
 
-int SearchCalculator::CalculateLap() {
-  return LapRowForSearch(CalculatePerformance(ctx_));
-}
-
 bool MemoryRestorePoint::Write() {
   saved_ = specs_;
   return true;

@@ -172,18 +172,6 @@ extern const char* const kGearProgressExplanation;
 extern const char* const kMatchProgressExplanation;
 std::string SearchProgressExplanation(int state);
 
-// The laps a search asks for: CalculatePerformance with the search's context. A run that did not
-// finish (abandoned, or refused by the input checks, which leave the previous run's table in
-// place) counts as row -1, so the search stops instead of judging an old run.
-class SearchCalculator : public LapRunner {
- public:
-  explicit SearchCalculator(LapContext ctx) : ctx_(ctx) {}
-  int CalculateLap() override;
-
- private:
-  LapContext ctx_;
-};
-
 // The fastest-gear loop: state -5, then SearchStep and a lap while the state is 5.
 void RunFastestGearSearch(SearchEnv& env, SearchRecords& records, LapRunner& runner);
 

@@ -9,7 +9,7 @@
 #include "core/spec_store.h"
 #include "core/text_number.h"
 #include "platform/ports.h"
-#include "suspension/fast_format.h"
+#include "core/text_number.h"
 #include "suspension/front_report.h"
 
 namespace ovw {

@@ -7,7 +7,7 @@
 #include "core/spec_store.h"
 #include "core/text_number.h"
 #include "platform/ports.h"
-#include "suspension/fast_format.h"
+#include "core/text_number.h"
 #include "suspension/front_report.h"
 
 namespace ovw {
@@ -283,11 +283,11 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
       DrawScreen(front, call, out);
       if (front.geometryFailed) t.geometryFailed = true;
       if (t.kind == kRollCentreTable) {
-        t.newUpper[i][j] = FormatFast(out.rollCentre.h, "####.0");
-        t.newLower[i][j] = FormatFast(out.rollCentre.x, "####.0");
+        t.newUpper[i][j] = FormatNumber(out.rollCentre.h, "####.0");
+        t.newLower[i][j] = FormatNumber(out.rollCentre.x, "####.0");
       } else {
-        t.newUpper[i][j] = FormatFast(out.rightCamber, "###.00");
-        t.newLower[i][j] = FormatFast(out.leftCamber, "###.00");
+        t.newUpper[i][j] = FormatNumber(out.rightCamber, "###.00");
+        t.newLower[i][j] = FormatNumber(out.leftCamber, "###.00");
       }
     }
   }
@@ -301,9 +301,9 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
     grid.columns = 1 + cols.count;
     grid.cells.assign(static_cast<size_t>(grid.rows) * grid.columns, std::string());
     grid.At(0, 0) = t.cornerText;
-    for (int j = 0; j < cols.count; ++j) grid.At(0, j + 1) = FormatFast(t.columnValues[j], "##.00");
+    for (int j = 0; j < cols.count; ++j) grid.At(0, j + 1) = FormatNumber(t.columnValues[j], "##.00");
     for (int i = 0; i < rows.count; ++i) {
-      const std::string heading = FormatFast(t.rowValues[i], "##.00");
+      const std::string heading = FormatNumber(t.rowValues[i], "##.00");
       const int gr = 1 + groupRows * i;
       for (int j = 0; j < cols.count; ++j) grid.At(gr, j + 1) = values[i][j];
       if (!base.shown) {
@@ -319,7 +319,7 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
         grid.At(gr + 1, j + 1) = b;
         if (!Trim(b).empty() && !Trim(values[i][j]).empty()) {
           double diff = NumericValue(values[i][j]) - NumericValue(b);
-          grid.At(gr + 2, j + 1) = FormatFast(diff, t.kind == kRollCentreTable ? "###.0" : "###.00");
+          grid.At(gr + 2, j + 1) = FormatNumber(diff, t.kind == kRollCentreTable ? "###.0" : "###.00");
         }
       }
     }

@@ -34,10 +34,10 @@ struct SearchHarness : test::LapHarness {
   SearchEnv Env() {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, &matchEnd};
   }
-  SearchCalculator Runner() {
+  PerformanceCalculator Runner() {
     LapContext ctx = Context();
     ctx.view = &view;
-    return SearchCalculator(ctx);
+    return PerformanceCalculator(ctx);
   }
 };
 

@@ -1,5 +1,4 @@
-// The allocation-free formats give exactly the texts of the program's number formats.
-#include "suspension/fast_format.h"
+// The quick, allocation-free number formats give exactly the texts of the plain decimal routine.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,7 @@
 namespace ovw {
 namespace {
 
-TEST(FastFormat, SameTextsAsTheNumberFormats) {
+TEST(FormatNumberQuickPath, SameTextsAsTheDecimalRoutine) {
   const char* patterns[] = {"###.00", "##.00", "####.00", "##.0", "####.0", "###0", "####", "##0.0", "#####.0",
                             "##.000", "####.#", "###.0", "####0.0", "####0", "##0.00", "######.###", "#####.####",
                             "0.00", "00.0", "#.", "12.", "x##.0 in", "#####0.", "abc"};
@@ -27,10 +26,10 @@ TEST(FastFormat, SameTextsAsTheNumberFormats) {
   }
   for (double v : values) {
     for (const char* p : patterns) {
-      ASSERT_EQ(FormatFast(v, p), FormatNumber(v, p)) << v << " " << p;
+      ASSERT_EQ(FormatNumber(v, p), detail::FormatNumberReference(v, p)) << v << " " << p;
     }
   }
-  EXPECT_EQ(FormatFast(NAN, "##.0"), "");
+  EXPECT_EQ(FormatNumber(NAN, "##.0"), "");
   std::string reused = "long text that stays in the buffer";
   FormatNumberInto(2.5, "##.00", reused);
   EXPECT_EQ(reused, "2.50");
