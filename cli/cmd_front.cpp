@@ -2,7 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "cli/cli_dialogs.h"
+#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
@@ -80,7 +80,7 @@ int RunFront(CommandContext& ctx) {
   PrepareFrontScreen(specs, st, fields);
   fields.field[52] = TrimmedNumber(dive);
   fields.field[53] = TrimmedNumber(roll);
-  StderrDialogs dialogs;
+  UnattendedDialogs dialogs(std::cerr);
   DrawScreenCall call;
   call.mode = DrawScreenMode::kScreen;
   call.specs = &specs;

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "cli/cli_dialogs.h"
+#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
@@ -76,7 +76,7 @@ int RunRcTable(CommandContext& ctx) {
   PrepareFrontScreen(specs, front, fields);
   RollCentreTableState table;
   table.settings = settings;
-  StderrDialogs dialogs;
+  UnattendedDialogs dialogs(std::cerr);
   RcTable t = BuildRcTable(kind == "rc" ? kRollCentreTable : kCamberTable, table, front, fields, specs, &dialogs,
                            nullptr);
   nlohmann::ordered_json j;

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "cli/cli_dialogs.h"
+#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "core/text_number.h"
@@ -22,7 +22,7 @@ int RunRear(CommandContext& ctx) {
     std::cerr << error << "\n";
     return 1;
   }
-  StderrDialogs dialogs;
+  UnattendedDialogs dialogs(std::cerr);
   RearLayoutCall call;
   call.mode = RearLayoutMode::kStore;
   call.specs = &specs;

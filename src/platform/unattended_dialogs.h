@@ -1,6 +1,6 @@
-// Dialogs for runs with nobody at the screen (the automatic start modes): messages are written
-// to a stream (the error output), questions take their default button, input boxes are
-// cancelled.
+// Dialogs for runs with nobody at the screen (the automatic start modes, the command-line
+// program): messages and questions are written to a stream (the error output) as "title: text"
+// or the text alone, questions take their default button, input boxes are cancelled.
 #pragma once
 
 #include <ostream>
@@ -13,11 +13,9 @@ class UnattendedDialogs : public Dialogs {
  public:
   explicit UnattendedDialogs(std::ostream& out) : out_(out) {}
 
-  void Message(const std::string& title, const std::string& text, Icon) override {
-    out_ << (title.empty() ? std::string("Ovalwright") : title) << ": " << text << "\n";
-  }
+  void Message(const std::string& title, const std::string& text, Icon) override { Write(title, text); }
   Answer Ask(const std::string& title, const std::string& text, Buttons, Answer defaultButton, Icon) override {
-    out_ << (title.empty() ? std::string("Ovalwright") : title) << ": " << text << "\n";
+    Write(title, text);
     return defaultButton;
   }
   std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
@@ -25,6 +23,9 @@ class UnattendedDialogs : public Dialogs {
   }
 
  private:
+  void Write(const std::string& title, const std::string& text) {
+    out_ << (title.empty() ? "" : title + ": ") << text << "\n";
+  }
   std::ostream& out_;
 };
 
