@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/system_ports.h"
 #include "files/vehicle_file.h"
+#include "platform/system_ports.h"
 #include "sim/lap_simulation.h"
 
 namespace {
@@ -56,7 +56,9 @@ struct Bench {
     FileContext ctx{folder, specs, files, dialogs};
     ReadSpecFile(ctx, kKindVehicle, OpenMode::Open, folder.Path("XOVWDATA/Super-Late-Model"));
   }
-  LapContext Context() { return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock}; }
+  LapContext Context() {
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+  }
 };
 
 void Run(benchmark::State& state, bool rebuild) {

@@ -22,7 +22,9 @@ SpecStore ExampleVehicle(const ProgramFolder& folder) {
 // One search with fresh program state, as the command line runs it.
 struct Session {
   explicit Session(const ProgramFolder& f, const SpecStore& start) : folder(f), specs(start) {}
-  LapContext Lap() { return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock}; }
+  LapContext Lap() {
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+  }
   SearchEnv Env(MatchEndView* view) {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
   }

@@ -112,7 +112,9 @@ void BM_RcTableDefault(benchmark::State& state) { TableBench(state, RcTableSetti
 BENCHMARK(BM_RcTableDefault)->Unit(benchmark::kMicrosecond);
 
 // The largest table: 10 rows by 11 columns.
-void BM_RcTableFull(benchmark::State& state) { TableBench(state, RcTableSettings{1, "0", "2.5", 3, "0", "9", 2}); }
+void BM_RcTableFull(benchmark::State& state) {
+  TableBench(state, RcTableSettings{1, "0", "2.5", 3, "0", "9", 2});
+}
 BENCHMARK(BM_RcTableFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace ovw::cli {
 
-bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs, std::string& error) {
+bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs,
+                     std::string& error) {
   BatchReadResult r = ReadFileWithoutQuestions(folder, path, specs);
   if (r.ok) return true;
   error.clear();

@@ -11,6 +11,7 @@ namespace ovw::cli {
 
 // Reads a complete vehicle or a component file into the store. False with what the reader said
 // in error when the file cannot be read or is not a file of this program.
-bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs, std::string& error);
+bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs,
+                     std::string& error);
 
 }  // namespace ovw::cli

@@ -111,9 +111,9 @@ int RunCalc(CommandContext& ctx) {
     doc["lap_time"] = summary.lapTime;
     doc["average_mph"] = summary.averageMph;
     // The one-line notes caption the results window shows over the table.
-    doc["notes_summary"] =
-        ReviewRun(app.core.specs, BuildResultsGrid(results), results.lastResultRow, CurvePeaks(app.sim.torqueCurve))
-            .notes.summary;
+    doc["notes_summary"] = ReviewRun(app.core.specs, BuildResultsGrid(results), results.lastResultRow,
+                                     CurvePeaks(app.sim.torqueCurve))
+                               .notes.summary;
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int r = 0; r <= results.lastResultRow; ++r) {
       nlohmann::ordered_json row = nlohmann::ordered_json::array();
@@ -142,7 +142,8 @@ int RunCalc(CommandContext& ctx) {
   return 3;
 }
 
-const CommandRegistration kCalc("calc", "calc FILE [--history]   calculate lap times of a vehicle file (JSON)",
+const CommandRegistration kCalc("calc",
+                                "calc FILE [--history]   calculate lap times of a vehicle file (JSON)",
                                 RunCalc);
 
 }  // namespace

@@ -33,7 +33,8 @@ int Convert(CommandContext& ctx) {
 }
 
 CommandRegistration registration(
-    "convert", "convert OLD NEW     rewrite an older vehicle or roll-centre file in the current format", Convert);
+    "convert", "convert OLD NEW     rewrite an older vehicle or roll-centre file in the current format",
+    Convert);
 
 }  // namespace
 }  // namespace ovw::cli

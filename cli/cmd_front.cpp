@@ -2,10 +2,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
+#include "platform/unattended_dialogs.h"
 #include "suspension/front_geometry.h"
 
 namespace ovw::cli {
@@ -100,7 +100,8 @@ int RunFront(CommandContext& ctx) {
   return 0;
 }
 
-CommandRegistration registration("front", "front FILE [--roll DEG] [--dive IN]   solve the front suspension (JSON)",
+CommandRegistration registration("front",
+                                 "front FILE [--roll DEG] [--dive IN]   solve the front suspension (JSON)",
                                  RunFront);
 
 }  // namespace

@@ -39,7 +39,8 @@ int Gear(CommandContext& ctx) {
   nlohmann::ordered_json j;
   j["status"] = ok ? "ok" : "stopped";
   const bool anyBest = g.bestEvaluation > 0;
-  j["best_ratio"] = anyBest ? nlohmann::ordered_json(NumericValue(g.BestRatioText())) : nlohmann::ordered_json(nullptr);
+  j["best_ratio"] =
+      anyBest ? nlohmann::ordered_json(NumericValue(g.BestRatioText())) : nlohmann::ordered_json(nullptr);
   j["best_lap_time"] = anyBest ? nlohmann::ordered_json(g.bestLapTime) : nlohmann::ordered_json(nullptr);
   j["start_ratio"] = g.startRatio;
   j["runs"] = nlohmann::ordered_json::array();
@@ -51,7 +52,8 @@ int Gear(CommandContext& ctx) {
   return ok ? 0 : 4;
 }
 
-CommandRegistration registration("gear", "gear FILE [--out NEW]   find the fastest rear-axle ratio (JSON)", Gear);
+CommandRegistration registration("gear", "gear FILE [--out NEW]   find the fastest rear-axle ratio (JSON)",
+                                 Gear);
 
 }  // namespace
 }  // namespace ovw::cli

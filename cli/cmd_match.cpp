@@ -32,14 +32,18 @@ bool ParseItem(const std::string& text, int& item) {
   }
 }
 
-nlohmann::ordered_json Texts(const std::array<std::string, 3>& texts) { return nlohmann::ordered_json(texts); }
+nlohmann::ordered_json Texts(const std::array<std::string, 3>& texts) {
+  return nlohmann::ordered_json(texts);
+}
 
 int Match(CommandContext& ctx) {
   std::string file, out, keepText = "0", engineText = "0";
   MatchEntries entries;
   for (size_t i = 0; i < ctx.args.size(); ++i) {
-    if (ReadOption(ctx.args, i, "--low", entries.lowRpm) || ReadOption(ctx.args, i, "--high", entries.highRpm) ||
-        ReadOption(ctx.args, i, "--lap", entries.lapTime) || ReadOption(ctx.args, i, "--keep-curve", keepText) ||
+    if (ReadOption(ctx.args, i, "--low", entries.lowRpm) ||
+        ReadOption(ctx.args, i, "--high", entries.highRpm) ||
+        ReadOption(ctx.args, i, "--lap", entries.lapTime) ||
+        ReadOption(ctx.args, i, "--keep-curve", keepText) ||
         ReadOption(ctx.args, i, "--engine", engineText) || ReadOption(ctx.args, i, "--out", out))
       continue;
     if (!file.empty() || ctx.args[i].rfind("--", 0) == 0) {
@@ -76,8 +80,8 @@ int Match(CommandContext& ctx) {
   j["match_log"] = started ? m.matchLog : "";
 
   nlohmann::ordered_json performance = {{"specified", nlohmann::ordered_json::array()},
-                                {"obtained", nlohmann::ordered_json::array()},
-                                {"colours", nlohmann::ordered_json::array()}};
+                                        {"obtained", nlohmann::ordered_json::array()},
+                                        {"colours", nlohmann::ordered_json::array()}};
   nlohmann::ordered_json specRows = nlohmann::ordered_json::array();
   std::string note, warning;
   const auto& report = session.records.matchEnd;

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
+#include "platform/unattended_dialogs.h"
 #include "suspension/rc_table.h"
 
 namespace ovw::cli {
@@ -77,8 +77,8 @@ int RunRcTable(CommandContext& ctx) {
   RollCentreTableState table;
   table.settings = settings;
   UnattendedDialogs dialogs(std::cerr);
-  RcTable t = BuildRcTable(kind == "rc" ? kRollCentreTable : kCamberTable, table, front, fields, specs, &dialogs,
-                           nullptr);
+  RcTable t = BuildRcTable(kind == "rc" ? kRollCentreTable : kCamberTable, table, front, fields, specs,
+                           &dialogs, nullptr);
   nlohmann::ordered_json j;
   j["kind"] = kind;
   j["rows"] = {{"quantity", t.rowsAreRoll ? "roll" : "dive"}, {"values", t.rowValues}};
@@ -90,7 +90,8 @@ int RunRcTable(CommandContext& ctx) {
 }
 
 CommandRegistration registration(
-    "rctable", "rctable FILE --kind camber|rc [--orientation 1|0] [--roll START,END,CODE] [--dive START,END,CODE]",
+    "rctable",
+    "rctable FILE --kind camber|rc [--orientation 1|0] [--roll START,END,CODE] [--dive START,END,CODE]",
     RunRcTable);
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "platform/unattended_dialogs.h"
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "core/text_number.h"
+#include "platform/unattended_dialogs.h"
 #include "suspension/rear_suspension.h"
 
 namespace ovw::cli {

@@ -59,8 +59,8 @@ int Show(CommandContext& ctx) {
   return 0;
 }
 
-CommandRegistration registration("show", "show FILE           print a vehicle or component file (any version) as JSON",
-                                 Show);
+CommandRegistration registration(
+    "show", "show FILE           print a vehicle or component file (any version) as JSON", Show);
 
 }  // namespace
 }  // namespace ovw::cli

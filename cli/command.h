@@ -11,8 +11,8 @@
 namespace ovw::cli {
 
 struct CommandContext {
-  ProgramFolder folder;            // --folder, or the folder of the executable
-  std::vector<std::string> args;   // the command's own arguments (global options removed)
+  ProgramFolder folder;           // --folder, or the folder of the executable
+  std::vector<std::string> args;  // the command's own arguments (global options removed)
 };
 
 // Returns the process exit status.

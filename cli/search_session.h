@@ -54,7 +54,9 @@ struct SearchSession {
     return status == WriteStatus::Ok;
   }
 
-  LapContext Lap() { return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock}; }
+  LapContext Lap() {
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+  }
   SearchEnv Env(MatchEndView* view) {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
   }
@@ -74,7 +76,8 @@ struct SearchSession {
 };
 
 // "--name VALUE" options after FILE; false on anything else.
-inline bool ReadOption(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value) {
+inline bool ReadOption(const std::vector<std::string>& args, size_t& i, const std::string& name,
+                       std::string& value) {
   if (args[i] != name) return false;
   if (i + 1 >= args.size()) return false;
   value = args[++i];

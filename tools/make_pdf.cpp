@@ -26,14 +26,15 @@ int main(int argc, char** argv) {
   writer.setTitle(QString::fromUtf8(argv[3]));
   writer.setCreator(QStringLiteral("Ovalwright v3.5"));
   writer.setResolution(300);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                   QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
 
   QTextDocument document;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(10);
   document.setDefaultFont(font);
-  document.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; } td, th { padding: 3px; }"));
+  document.setDefaultStyleSheet(
+      QStringLiteral("table { border-collapse: collapse; } td, th { padding: 3px; }"));
   document.setMarkdown(markdown);
   // Paginated onto the writer's pages, with page numbers at the foot.
   document.print(&writer);

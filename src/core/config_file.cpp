@@ -23,56 +23,56 @@ std::string UpperCase(std::string text) {
 // Int, Number and Tip.
 template <class Visitor>
 void VisitFields(ConfigFile& c, Visitor& v) {
-  v.Line(c.reservedText);                                 // 1
-  v.Number(c.reservedValue);                              // 2
-  v.Int(c.reservedInteger);                               // 3
-  v.Int(c.resultsDisplayState);                           // 4
-  v.Int(c.graphPrintInColour);                            // 5
-  v.Int(c.vehicleChanged);                                // 6
-  v.Int(c.spare7);                                        // 7
-  v.Int(c.rollCentreGraphSide);                           // 8
-  for (auto& t : c.graphOptionTexts) v.Text(t);           // 9
-  v.Int(c.graphBackground);                               // 10
-  v.Int(c.analyzeDrawingStyle);                           // 11
-  v.Int(c.spare12);                                       // 12
-  for (auto& i : c.printOptions) v.Int(i);                // 13
-  for (auto& i : c.spare14) v.Int(i);                     // 14
-  for (auto& i : c.spare15) v.Int(i);                     // 15
+  v.Line(c.reservedText);                                                         // 1
+  v.Number(c.reservedValue);                                                      // 2
+  v.Int(c.reservedInteger);                                                       // 3
+  v.Int(c.resultsDisplayState);                                                   // 4
+  v.Int(c.graphPrintInColour);                                                    // 5
+  v.Int(c.vehicleChanged);                                                        // 6
+  v.Int(c.spare7);                                                                // 7
+  v.Int(c.rollCentreGraphSide);                                                   // 8
+  for (auto& t : c.graphOptionTexts) v.Text(t);                                   // 9
+  v.Int(c.graphBackground);                                                       // 10
+  v.Int(c.analyzeDrawingStyle);                                                   // 11
+  v.Int(c.spare12);                                                               // 12
+  for (auto& i : c.printOptions) v.Int(i);                                        // 13
+  for (auto& i : c.spare14) v.Int(i);                                             // 14
+  for (auto& i : c.spare15) v.Int(i);                                             // 15
   for (int i = 0; i < ConfigFile::kHistoryLines; ++i) v.Line(c.historyLines[i]);  // 16
-  v.Int(c.fineTimeIncrement);                             // 17
-  v.Int(c.companionProgram);                              // 18
-  for (auto& t : c.companionFolders) v.Text(t);           // 19
-  v.Text(c.customCompanionExe);                           // 20
-  v.Text(c.customCompanionTitle);                         // 21
-  v.Int(c.historyDisplayMode);                            // 22
-  v.Int(c.tireWeightReminder);                            // 23
-  v.Int(c.beginnerLevel);                                 // 24
-  v.Int(c.engineGraphThickLines);                         // 25
-  v.Int(c.frontArmEntryMode);                             // 26
-  v.Int(c.extensionLinesShown);                           // 27
-  v.Int(c.frontDrawingOption);                            // 28
-  v.Int(c.camberGainDisplay);                             // 29
+  v.Int(c.fineTimeIncrement);                                                     // 17
+  v.Int(c.companionProgram);                                                      // 18
+  for (auto& t : c.companionFolders) v.Text(t);                                   // 19
+  v.Text(c.customCompanionExe);                                                   // 20
+  v.Text(c.customCompanionTitle);                                                 // 21
+  v.Int(c.historyDisplayMode);                                                    // 22
+  v.Int(c.tireWeightReminder);                                                    // 23
+  v.Int(c.beginnerLevel);                                                         // 24
+  v.Int(c.engineGraphThickLines);                                                 // 25
+  v.Int(c.frontArmEntryMode);                                                     // 26
+  v.Int(c.extensionLinesShown);                                                   // 27
+  v.Int(c.frontDrawingOption);                                                    // 28
+  v.Int(c.camberGainDisplay);                                                     // 29
   for (auto& t : c.camberGainTexts) v.Text(t);
-  for (int tip = 0; tip < 20; ++tip) v.Tip(c.tips, tip);  // 30
-  v.Text(c.analyzeBaselineName);                          // 31
-  for (auto& d : c.graphScales) v.Number(d);              // 32
-  v.Int(c.frontDarkGrey);                                 // 33
-  v.Int(c.frontShowsSpindleAngle);                        // 34
-  v.Line(c.browserPath);                                  // 35
-  v.Line(c.manualViewerPath);                             // 36
-  v.Line(c.floppyDrive);                                  // 37
-  v.Int(c.solidRearForWheelLoads);                        // 38
-  for (int tip = 20; tip < 40; ++tip) v.Tip(c.tips, tip);  // 39
-  v.Int(c.graphLineThickness);                            // 40
-  v.Int(c.graphType);                                     // 41
-  for (int i = 0; i < ConfigFile::kRollCentreSettings; ++i) v.Text(c.rollCentreSettings[i]);  // 42
-  v.Text(c.rollCentreShowsBaseline);                      // 43
-  v.Text(c.rollCentreBaselineState);                      // 44
+  for (int tip = 0; tip < 20; ++tip) v.Tip(c.tips, tip);                                            // 30
+  v.Text(c.analyzeBaselineName);                                                                    // 31
+  for (auto& d : c.graphScales) v.Number(d);                                                        // 32
+  v.Int(c.frontDarkGrey);                                                                           // 33
+  v.Int(c.frontShowsSpindleAngle);                                                                  // 34
+  v.Line(c.browserPath);                                                                            // 35
+  v.Line(c.manualViewerPath);                                                                       // 36
+  v.Line(c.floppyDrive);                                                                            // 37
+  v.Int(c.solidRearForWheelLoads);                                                                  // 38
+  for (int tip = 20; tip < 40; ++tip) v.Tip(c.tips, tip);                                           // 39
+  v.Int(c.graphLineThickness);                                                                      // 40
+  v.Int(c.graphType);                                                                               // 41
+  for (int i = 0; i < ConfigFile::kRollCentreSettings; ++i) v.Text(c.rollCentreSettings[i]);        // 42
+  v.Text(c.rollCentreShowsBaseline);                                                                // 43
+  v.Text(c.rollCentreBaselineState);                                                                // 44
   for (int i = 0; i < ConfigFile::kRollCentreBaselineLines; ++i) v.Line(c.rollCentreBaselines[i]);  // 45
-  for (int i = 0; i < ConfigFile::kRollCentreComments; ++i) v.Line(c.rollCentreComments[i]);  // 46
-  v.Int(c.graphOption);                                   // 47
-  v.Int(c.graphPrintColourOption);                        // 48
-  v.Int(c.printerOrientation);                            // 49
+  for (int i = 0; i < ConfigFile::kRollCentreComments; ++i) v.Line(c.rollCentreComments[i]);        // 46
+  v.Int(c.graphOption);                                                                             // 47
+  v.Int(c.graphPrintColourOption);                                                                  // 48
+  v.Int(c.printerOrientation);                                                                      // 49
 }
 
 // Reads values until the file ends; from there on every value keeps its start value.

@@ -15,7 +15,7 @@ struct CoreState {
   ProgramFolder folder;
   SpecStore specs;
   StartMode startMode = StartMode::kNormal;
-  ConfigFile config;            // preferences and settings kept between runs, help-tip flags
+  ConfigFile config;  // preferences and settings kept between runs, help-tip flags
   BaselinePlotFile baselinePlot;
 };
 

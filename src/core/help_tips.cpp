@@ -41,12 +41,14 @@ std::string TipText(int tip, const TipSituation& s) {
              "manual where you can read more details.  \n\n"
              "The next screen shows an example.";
     case 6:
-      return std::string("The current gearing and tire sizes are allowing this engine to rev well past its HP "
-                         "peak, which is most likely hurting performance.") +
+      return std::string(
+                 "The current gearing and tire sizes are allowing this engine to rev well past its HP "
+                 "peak, which is most likely hurting performance.") +
              kNotesSentence;
     case 7:
-      return std::string("Vehicle Rollover is possible with this cornering speed with these vehicle specs, which "
-                         "is an UNSAFE condition.") +
+      return std::string(
+                 "Vehicle Rollover is possible with this cornering speed with these vehicle specs, which "
+                 "is an UNSAFE condition.") +
              kNotesSentence;
     case 8:
       return LayoutSpecsTip("Front");
@@ -147,10 +149,18 @@ TipContent TipFor(int tip, const TipSituation& situation) {
   c.tip = tip;
   c.text = TipText(tip, situation);
   switch (tip) {
-    case kTipAnalyzeSuspension: c.title = "Analyze Suspension Feature"; break;
-    case kTipIntroToChangingSpecs: c.title = "Intro to Changing Specs?"; break;
-    case kTipUsersManual: c.title = "User's Manual"; break;
-    default: c.title = kTipWindowTitle; break;
+    case kTipAnalyzeSuspension:
+      c.title = "Analyze Suspension Feature";
+      break;
+    case kTipIntroToChangingSpecs:
+      c.title = "Intro to Changing Specs?";
+      break;
+    case kTipUsersManual:
+      c.title = "User's Manual";
+      break;
+    default:
+      c.title = kTipWindowTitle;
+      break;
   }
   if (tip == kTipIntroToChangingSpecs) {
     c.okCaption = "Yes";

@@ -30,7 +30,9 @@ float ToSingle(double value) {
 
 }  // namespace
 
-bool IsWholeNumberLimit(std::string_view upperText) { return upperText.find(".001") != std::string_view::npos; }
+bool IsWholeNumberLimit(std::string_view upperText) {
+  return upperText.find(".001") != std::string_view::npos;
+}
 
 double RoundHalfUp(double value) {
   if (!std::isfinite(value)) return value;
@@ -44,21 +46,22 @@ std::string WarningLowerLimit(float lower) { return PlainNumberSingle(lower); }
 std::string WarningUpperLimit(float upper, std::string_view upperText) {
   std::string text = Trim(upperText);
   const std::string fraction = ".001";
-  if (text.size() >= fraction.size() && text.compare(text.size() - fraction.size(), fraction.size(), fraction) == 0) {
+  if (text.size() >= fraction.size() &&
+      text.compare(text.size() - fraction.size(), fraction.size(), fraction) == 0) {
     text.erase(text.size() - fraction.size());
     return PlainNumberSingle(ToSingle(NumericValue(text)));
   }
   return PlainNumberSingle(upper);
 }
 
-std::string RangeWarningText(const std::string& caption, const std::string& fieldText, float lower, float upper,
-                             std::string_view upperText) {
+std::string RangeWarningText(const std::string& caption, const std::string& fieldText, float lower,
+                             float upper, std::string_view upperText) {
   return caption + " = " + fieldText + ".  Value must be between " + WarningLowerLimit(lower) + " and " +
          WarningUpperLimit(upper, upperText) + " .";
 }
 
-SpecScreenLayout SpecScreenLayout::ForMenu(int menu, std::string titleBase, int first, int last, int componentKind,
-                                           int titleKind) {
+SpecScreenLayout SpecScreenLayout::ForMenu(int menu, std::string titleBase, int first, int last,
+                                           int componentKind, int titleKind) {
   SpecScreenLayout layout;
   layout.menu = menu;
   layout.componentKind = componentKind;
@@ -124,7 +127,8 @@ void SpecScreenModel::Load() {
     if (InLimits(f.spec)) SetLimits(f.spec, "", "");
   }
   std::vector<SpecHelpEntry> help = ReadSpecHelp(folder_, layout_.menu);
-  if (layout_.helpEntries >= 0 && static_cast<int>(help.size()) > layout_.helpEntries) help.resize(layout_.helpEntries);
+  if (layout_.helpEntries >= 0 && static_cast<int>(help.size()) > layout_.helpEntries)
+    help.resize(layout_.helpEntries);
   for (auto& f : fields_) {
     if (f.spec < 0 || f.spec >= static_cast<int>(help.size())) continue;
     const SpecHelpEntry& e = help[f.spec];
@@ -175,7 +179,8 @@ void SpecScreenModel::Store() {
         store_.SetText(layout_.menu, f.spec, f.text);
         break;
       case SpecFieldKind::kPickList:
-        if (f.listRead && f.selectionTouched) store_.SetText(layout_.menu, f.spec, std::to_string(f.selected));
+        if (f.listRead && f.selectionTouched)
+          store_.SetText(layout_.menu, f.spec, std::to_string(f.selected));
         break;
       case SpecFieldKind::kDisplay:
         break;
@@ -229,9 +234,10 @@ FieldLeaveResult SpecScreenModel::FocusLeft(int spec) {
     const bool known = !lim.upperText[spec].empty() || !lim.lowerText[spec].empty();
     const float v = ToSingle(entry.value);
     if (known && (v > lim.upper[spec] || v < lim.lower[spec])) {
-      dialogs_.Message("Warning", RangeWarningText(f->caption, f->text, lim.lower[spec], lim.upper[spec],
-                                                   lim.upperText[spec]),
-                       Icon::Warning);
+      dialogs_.Message(
+          "Warning",
+          RangeWarningText(f->caption, f->text, lim.lower[spec], lim.upper[spec], lim.upperText[spec]),
+          Icon::Warning);
       f->text = f->previousText;
       afterWarning_ = true;
       result.accepted = false;

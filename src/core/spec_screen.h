@@ -63,11 +63,11 @@ struct SpecField {
 struct SpecScreenLayout {
   int menu = 0;
   int componentKind = kKindVehicle;
-  std::string titleBase;  // "Engine Specs"
-  int titleKind = -1;     // component whose display name follows the title in "[ ]"; -1 none
-  std::vector<int> specs;           // fields in keyboard order
-  std::vector<int> pickLists;       // which of them are pick-lists
-  std::vector<int> displays;        // which of them are computed displays
+  std::string titleBase;       // "Engine Specs"
+  int titleKind = -1;          // component whose display name follows the title in "[ ]"; -1 none
+  std::vector<int> specs;      // fields in keyboard order
+  std::vector<int> pickLists;  // which of them are pick-lists
+  std::vector<int> displays;   // which of them are computed displays
   // Pick-lists whose items the screen gives itself instead of a COMBO file.
   std::vector<std::pair<int, std::vector<std::string>>> fixedItems;
   // How many spec entries the help file holds before any text of the screen's own (-1: all).

@@ -10,15 +10,16 @@ namespace ovw {
 
 namespace {
 
-constexpr std::array<int, kMenuCount + 2> kMenuBase = {0, 0, 8, 35, 111, 142, 160, 170, 175, 190, kSpecSlotCount};
+constexpr std::array<int, kMenuCount + 2> kMenuBase = {0,   0,   8,   35,  111,           142,
+                                                       160, 170, 175, 190, kSpecSlotCount};
 
 struct PickSpec {
   int menu;
   int spec;
 };
 constexpr PickSpec kPickLists[] = {
-    {1, 0}, {1, 2}, {1, 3}, {2, 7}, {2, 8}, {2, 12}, {2, 14}, {3, 0}, {4, 0}, {5, 0}, {5, 5},
-    {5, 6}, {5, 7}, {5, 11}, {5, 12}, {5, 13}, {6, 0}, {6, 6}, {6, 7}, {6, 8}, {7, 3}, {7, 4},
+    {1, 0}, {1, 2}, {1, 3},  {2, 7},  {2, 8},  {2, 12}, {2, 14}, {3, 0}, {4, 0}, {5, 0}, {5, 5},
+    {5, 6}, {5, 7}, {5, 11}, {5, 12}, {5, 13}, {6, 0},  {6, 6},  {6, 7}, {6, 8}, {7, 3}, {7, 4},
 };
 
 constexpr int kFrontResultFields[] = {32, 33, 35, 36, 38, 40, 41, 42, 44, 45, 47, 49};
@@ -66,10 +67,14 @@ bool IsFrontResultField(int spec) {
 
 int& ChangedFlags::ForKind(int kind) {
   switch (kind) {
-    case kKindEngine: return engine;
-    case kKindFront: return front;
-    case kKindRear: return rear;
-    default: return vehicle;
+    case kKindEngine:
+      return engine;
+    case kKindFront:
+      return front;
+    case kKindRear:
+      return rear;
+    default:
+      return vehicle;
   }
 }
 
@@ -141,11 +146,20 @@ void SpecStore::ClearRear() {
 
 void SpecStore::Clear(int kind) {
   switch (kind) {
-    case kKindVehicle: ClearVehicle(); break;
-    case kKindEngine: ClearEngine(); break;
-    case kKindFront: ClearFront(); break;
-    case kKindRear: ClearRear(); break;
-    default: break;
+    case kKindVehicle:
+      ClearVehicle();
+      break;
+    case kKindEngine:
+      ClearEngine();
+      break;
+    case kKindFront:
+      ClearFront();
+      break;
+    case kKindRear:
+      ClearRear();
+      break;
+    default:
+      break;
   }
 }
 

@@ -10,9 +10,9 @@
 
 namespace ovw {
 
-constexpr int kMenuCount = 9;          // menus 1..9
-constexpr int kSpecSlotCount = 201;    // slots 0..200
-constexpr int kSavedSlotCount = 191;   // slots 0..190 go into a complete vehicle file
+constexpr int kMenuCount = 9;         // menus 1..9
+constexpr int kSpecSlotCount = 201;   // slots 0..200
+constexpr int kSavedSlotCount = 191;  // slots 0..190 go into a complete vehicle file
 constexpr int kPowerCurveRows = 14;
 
 // Menu numbers.

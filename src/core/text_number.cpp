@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,10 +19,16 @@ double NumericValue(std::string_view text) {
   const size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0;
-  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    ++i;
+    ++digits;
+  }
   if (i < n && text[i] == '.') {
     ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) { ++i; ++digits; }
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      ++digits;
+    }
   }
   if (digits == 0) return 0.0;
   size_t end = i;
@@ -31,7 +37,10 @@ double NumericValue(std::string_view text) {
     size_t j = i + 1;
     if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
     size_t expDigits = 0;
-    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) { ++j; ++expDigits; }
+    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      ++j;
+      ++expDigits;
+    }
     if (expDigits > 0) end = j;
   }
   std::string number(text.substr(start, end - start));
@@ -70,7 +79,10 @@ void RoundedDigits(double value, int decimals, std::string& intPart, std::string
     if (mant[keep] >= '5') {
       // carry
       int k = static_cast<int>(digits.size()) - 1;
-      while (k >= 0 && digits[k] == '9') { digits[k] = '0'; --k; }
+      while (k >= 0 && digits[k] == '9') {
+        digits[k] = '0';
+        --k;
+      }
       if (k >= 0) {
         ++digits[k];
       } else {
@@ -111,7 +123,8 @@ std::string detail::FormatNumberReference(double value, std::string_view pattern
   std::string_view intPat = point == std::string_view::npos ? body : body.substr(0, point);
   std::string_view fracPat = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
   int minInt = 0;
-  for (char c : intPat) if (c == '0') ++minInt;
+  for (char c : intPat)
+    if (c == '0') ++minInt;
   int decimals = 0, minDecimals = 0;
   for (size_t k = 0; k < fracPat.size(); ++k) {
     if (fracPat[k] == '#' || fracPat[k] == '0') ++decimals;

@@ -16,14 +16,19 @@ namespace fs = std::filesystem;
 
 const char* KindWord(int kind) {
   switch (kind) {
-    case kKindEngine: return "engine";
-    case kKindFront: return "front";
-    case kKindRear: return "rear";
-    default: return "vehicle";
+    case kKindEngine:
+      return "engine";
+    case kKindFront:
+      return "front";
+    case kKindRear:
+      return "rear";
+    default:
+      return "vehicle";
   }
 }
 
-BatchReadResult ReadFileWithoutQuestions(const ProgramFolder& folder, const fs::path& path, SpecStore& specs) {
+BatchReadResult ReadFileWithoutQuestions(const ProgramFolder& folder, const fs::path& path,
+                                         SpecStore& specs) {
   BatchReadResult result;
   std::optional<std::vector<std::string>> lines = ReadTextLines(path);
   if (!lines) {

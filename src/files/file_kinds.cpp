@@ -21,10 +21,14 @@ int Index(int kind) { return IsFileKind(kind) ? kind : 0; }
 
 const char* VersionText(FileVersion version) {
   switch (version) {
-    case FileVersion::V12: return "1.2";
-    case FileVersion::V11: return "1.1";
-    case FileVersion::RollCentre: return "roll-centre";
-    case FileVersion::Current: break;
+    case FileVersion::V12:
+      return "1.2";
+    case FileVersion::V11:
+      return "1.1";
+    case FileVersion::RollCentre:
+      return "roll-centre";
+    case FileVersion::Current:
+      break;
   }
   return "2.00";
 }
@@ -35,11 +39,16 @@ const std::string& FileHeader(int kind) { return IsFileKind(kind) ? kHeaders[kin
 
 SlotRange FileSlots(int kind) {
   switch (kind) {
-    case kKindVehicle: return {0, kSavedSlotCount};
-    case kKindEngine: return {MenuBase(kMenuEngine), 3};
-    case kKindFront: return {MenuBase(kMenuFront), 61};
-    case kKindRear: return {MenuBase(kMenuRear), 28};
-    default: return {0, 0};
+    case kKindVehicle:
+      return {0, kSavedSlotCount};
+    case kKindEngine:
+      return {MenuBase(kMenuEngine), 3};
+    case kKindFront:
+      return {MenuBase(kMenuFront), 61};
+    case kKindRear:
+      return {MenuBase(kMenuRear), 28};
+    default:
+      return {0, 0};
   }
 }
 

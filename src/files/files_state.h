@@ -18,8 +18,7 @@ namespace ovw {
 // turn part, radius, downforce, corner Gs); the gear column is not kept.
 inline constexpr int kHistoryResultRows = 208;
 inline constexpr int kHistoryResultColumns = 10;
-using HistoryResultsTable =
-    std::array<std::array<std::string, kHistoryResultColumns>, kHistoryResultRows>;
+using HistoryResultsTable = std::array<std::array<std::string, kHistoryResultColumns>, kHistoryResultRows>;
 
 // The three lines after the header of a history test file: they tie the file to its entry in
 // the history log.

@@ -38,12 +38,14 @@ std::string Lower(const std::string& text) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void SetDate(LibraryEntry& entry, fs::file_time_type time) {
-  std::time_t t = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time)));
+  std::time_t t =
+      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+          std::chrono::file_clock::to_sys(time)));
   std::tm local{};
   if (localtime_r(&t, &local)) {
     entry.year = local.tm_year + 1900;
@@ -82,17 +84,20 @@ int PickValue(const std::string& text) {
 
 std::string VersionMark(FileVersion version) {
   switch (version) {
-    case FileVersion::V11: return " v1.1";
-    case FileVersion::V12: return " v1.2";
-    default: return "";
+    case FileVersion::V11:
+      return " v1.1";
+    case FileVersion::V12:
+      return " v1.2";
+    default:
+      return "";
   }
 }
 
 PreviewText VehiclePreview(const PreviewStore& pv) {
   PreviewText t;
   PowerCurvePeaks peaks = PeaksOf(pv.Curve());
-  t.first = "Preview: " + VersionMark(pv.version) + kNewLine + kNewLine + "HP: " + Whole(peaks.peakHp) + kNewLine +
-            "RPM: " + Whole(peaks.rpmAtPeakHp) + kNewLine + "Wt: " + pv.Text(2, 0) + kNewLine +
+  t.first = "Preview: " + VersionMark(pv.version) + kNewLine + kNewLine + "HP: " + Whole(peaks.peakHp) +
+            kNewLine + "RPM: " + Whole(peaks.rpmAtPeakHp) + kNewLine + "Wt: " + pv.Text(2, 0) + kNewLine +
             "Axle: " + pv.Text(2, 6) + kNewLine + "RtCirc: " + pv.Text(2, 17);
   std::string type;
   if (pv.version == FileVersion::V11) {
@@ -114,13 +119,14 @@ PreviewText EnginePreview(const PreviewStore& pv) {
   int points = prepared.n - 1;
   double low = points > 0 ? prepared.points[1].rpm : 0;
   double high = points > 0 ? prepared.points[prepared.n - 1].rpm : 0;
-  t.first = std::string("Preview: ") + kNewLine + kNewLine + std::to_string(points) + " RPMs from " + Whole(low) +
-            " - " + Whole(high) + kNewLine + "CID: " + pv.Text(1, 1);
+  t.first = std::string("Preview: ") + kNewLine + kNewLine + std::to_string(points) + " RPMs from " +
+            Whole(low) + " - " + Whole(high) + kNewLine + "CID: " + pv.Text(1, 1);
   // Small engines keep a decimal, as the main screen's summary does.
   const char* pattern = prepared.peakHp > 100 ? "####0" : "###0.0";
   t.second = std::string(kNewLine) + kNewLine + "PkTq:    " + FormatNumber(prepared.peakTorque, pattern) +
-             kNewLine + "@ RPM: " + Whole(prepared.rpmAtPeakTorque) + kNewLine + "PkHP:    " +
-             FormatNumber(prepared.peakHp, pattern) + kNewLine + "@ RPM: " + Whole(prepared.rpmAtPeakHp);
+             kNewLine + "@ RPM: " + Whole(prepared.rpmAtPeakTorque) + kNewLine +
+             "PkHP:    " + FormatNumber(prepared.peakHp, pattern) + kNewLine +
+             "@ RPM: " + Whole(prepared.rpmAtPeakHp);
   t.comment = pv.comments[kKindEngine];
   return t;
 }
@@ -151,9 +157,10 @@ PreviewText RearPreview(const PreviewStore& pv) {
   PreviewText t;
   int rear = PickValue(pv.Text(4, 0));
   std::string type = (rear >= 0 && rear <= 6) ? kTypes[rear] : "Simple 4 Link";
-  t.first = std::string("Preview: ") + kNewLine + kNewLine + "Type: " + type + kNewLine + "L Spring: " +
-            pv.Text(4, 1) + kNewLine + "L Track: " + pv.Text(4, 2);
-  t.second = std::string(kNewLine) + kNewLine + "R Spring: " + pv.Text(4, 9) + kNewLine + "R Track: " + pv.Text(4, 10);
+  t.first = std::string("Preview: ") + kNewLine + kNewLine + "Type: " + type + kNewLine +
+            "L Spring: " + pv.Text(4, 1) + kNewLine + "L Track: " + pv.Text(4, 2);
+  t.second = std::string(kNewLine) + kNewLine + "R Spring: " + pv.Text(4, 9) + kNewLine +
+             "R Track: " + pv.Text(4, 10);
   t.comment = pv.comments[kKindRear];
   return t;
 }
@@ -171,7 +178,8 @@ bool EnsureLibraryFolder(const ProgramFolder& folder, int kind, bool examples) {
   return fs::is_directory(dir, ec);
 }
 
-std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, bool examples, LibraryOrder order) {
+std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, bool examples,
+                                      LibraryOrder order) {
   EnsureLibraryFolder(folder, kind, examples);
   std::vector<ListedFile> files;
   std::error_code ec;
@@ -206,8 +214,8 @@ std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, boo
   for (ListedFile& f : files) {
     LibraryEntry& e = f.entry;
     if (order == LibraryOrder::ByDate) {
-      e.listText = std::to_string(e.month) + "/" + std::to_string(e.day) + "/" + std::to_string(e.year) + "   " +
-                   e.name;
+      e.listText = std::to_string(e.month) + "/" + std::to_string(e.day) + "/" + std::to_string(e.year) +
+                   "   " + e.name;
     } else {
       e.listText = e.name;
     }
@@ -222,18 +230,24 @@ std::string LibraryCountText(size_t count, int kind, bool examples) {
 
 std::string PreviewTipText(int kind, bool examples) {
   std::string name = OpenDialogName(kind, examples);
-  return "Tip: Single click on a " + name + " name to 'choose it' for possible Opening or Deleting. A 'preview' of that " +
-         name + " will be given in this frame.  Double click on a " + name +
+  return "Tip: Single click on a " + name +
+         " name to 'choose it' for possible Opening or Deleting. A 'preview' of that " + name +
+         " will be given in this frame.  Double click on a " + name +
          " name to immediately Open it without a preview.";
 }
 
 PreviewText MakePreviewText(const PreviewStore& preview) {
   switch (preview.kind) {
-    case kKindVehicle: return VehiclePreview(preview);
-    case kKindEngine: return EnginePreview(preview);
-    case kKindFront: return FrontPreview(preview);
-    case kKindRear: return RearPreview(preview);
-    default: return {};
+    case kKindVehicle:
+      return VehiclePreview(preview);
+    case kKindEngine:
+      return EnginePreview(preview);
+    case kKindFront:
+      return FrontPreview(preview);
+    case kKindRear:
+      return RearPreview(preview);
+    default:
+      return {};
   }
 }
 
@@ -260,10 +274,11 @@ std::string CheckName(const std::string& name, const std::string& kindText, Dial
   if (CharacterCount(name) >= 256) {
     if (quiet) return "";
     std::string cut = FirstCharacters(name, 12);
-    Answer a = dialogs.Ask(kindText + " Name Had To Be Changed",
-                           "To possibly be a valid " + kindText + " Name, your entry had to be changed to:\r\n\r\n" +
-                               "        " + cut + "\r\n\r\nDo you want to use this name?",
-                           Buttons::YesNoCancel, Answer::Yes);
+    Answer a =
+        dialogs.Ask(kindText + " Name Had To Be Changed",
+                    "To possibly be a valid " + kindText + " Name, your entry had to be changed to:\r\n\r\n" +
+                        "        " + cut + "\r\n\r\nDo you want to use this name?",
+                    Buttons::YesNoCancel, Answer::Yes);
     return a == Answer::Yes ? cut : "";
   }
   return name;
@@ -288,8 +303,8 @@ bool PathUsableForSave(const fs::path& path) {
   }
   // Only a name the system refuses is an invalid name; other failures (no permission, a full
   // disk) are reported by the write itself.
-  return !(errno == ENAMETOOLONG || errno == ENOENT || errno == ENOTDIR || errno == EINVAL || errno == EILSEQ ||
-           errno == EISDIR);
+  return !(errno == ENAMETOOLONG || errno == ENOENT || errno == ENOTDIR || errno == EINVAL ||
+           errno == EILSEQ || errno == EISDIR);
 }
 
 std::string InvalidFileNameText() {

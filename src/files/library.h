@@ -31,7 +31,8 @@ struct LibraryEntry {
 };
 
 // Every file of the library folder (made when missing), in the order asked for.
-std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, bool examples, LibraryOrder order);
+std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, bool examples,
+                                      LibraryOrder order);
 
 // "12 Vehicles in Library", "3 Ex Engines in Library".
 std::string LibraryCountText(size_t count, int kind, bool examples);

@@ -145,9 +145,10 @@ void PlaceOldVehicle(const OldFileLines& L, FileVersion version, SpecStore& s,
     const char* width;
     double divisor;
   };
-  constexpr TireRow kTires[] = {{1.4, "4", "14", 1.47}, {1.25, "4", "10", 1.41}, {1.1, "3", "10", 1.25},
-                                {0.8, "2", "10", 1.1},  {0.7, "1", "6", 0.8},
-                                {-std::numeric_limits<double>::infinity(), "0", "6", 0.7}};
+  constexpr TireRow kTires[] = {
+      {1.4, "4", "14", 1.47}, {1.25, "4", "10", 1.41},
+      {1.1, "3", "10", 1.25}, {0.8, "2", "10", 1.1},
+      {0.7, "1", "6", 0.8},   {-std::numeric_limits<double>::infinity(), "0", "6", 0.7}};
   double c = L.Value(8);
   for (const TireRow& row : kTires) {
     if (c > row.above) {

@@ -41,7 +41,8 @@ fs::path LibrarySaveTarget(const ProgramFolder& folder, const SpecStore& specs, 
 }
 
 WriteStatus SaveToLibrary(FileContext& ctx, int kind, const WriteOptions& options) {
-  return WriteSpecFile(ctx, kind, SaveMode::LibrarySave, LibrarySaveTarget(ctx.folder, ctx.specs, kind), options);
+  return WriteSpecFile(ctx, kind, SaveMode::LibrarySave, LibrarySaveTarget(ctx.folder, ctx.specs, kind),
+                       options);
 }
 
 WriteStatus SaveAsFile(FileContext& ctx, int kind, const fs::path& target, const WriteOptions& options) {
@@ -74,22 +75,23 @@ SaveDialogResult SaveFromDialog(FileContext& ctx, int kind, const std::string& t
   std::error_code ec;
   if (fs::exists(target, ec)) {
     Answer a = ctx.dialogs.Ask(kindName + " Name Already Exists",
-                               "This " + kindName + " file already exists.  Do you want to replace it with the current " +
+                               "This " + kindName +
+                                   " file already exists.  Do you want to replace it with the current " +
                                    kindName + " specs",
                                Buttons::YesNoCancel, Answer::Yes);
     if (a == Answer::Cancel) return SaveDialogResult::Closed;
     if (a != Answer::Yes) return SaveDialogResult::KeepOpen;
   }
   return SaveAsFile(ctx, kind, target, options) == WriteStatus::Ok ? SaveDialogResult::Saved
-                                                                    : SaveDialogResult::KeepOpen;
+                                                                   : SaveDialogResult::KeepOpen;
 }
 
 fs::path HistoryTestPath(const ProgramFolder& folder, const std::string& fileName) {
   return folder.Root() / kHistoryFolderName / fileName;
 }
 
-WriteStatus WriteHistoryTestFile(FileContext& ctx, const std::string& fileName, const HistoryIdentity& identity,
-                                 const HistoryResultsTable& results) {
+WriteStatus WriteHistoryTestFile(FileContext& ctx, const std::string& fileName,
+                                 const HistoryIdentity& identity, const HistoryResultsTable& results) {
   if (!PlainFileName(fileName)) return WriteStatus::Failed;
   WriteOptions options;
   options.history = &identity;

@@ -40,8 +40,8 @@ SaveDialogResult SaveFromDialog(FileContext& ctx, int kind, const std::string& t
 
 // History-log test files OVHISTRY/<file name> (the entry's letter).
 std::filesystem::path HistoryTestPath(const ProgramFolder& folder, const std::string& fileName);
-WriteStatus WriteHistoryTestFile(FileContext& ctx, const std::string& fileName, const HistoryIdentity& identity,
-                                 const HistoryResultsTable& results);
+WriteStatus WriteHistoryTestFile(FileContext& ctx, const std::string& fileName,
+                                 const HistoryIdentity& identity, const HistoryResultsTable& results);
 // Retrieve (preview = false: into the spec store, vehicle changed flag 1) or graph a past
 // test (preview = true: into the preview store); the test's results go to *results.
 ReadResult ReadHistoryTestFile(FileContext& ctx, const std::string& fileName, bool preview,

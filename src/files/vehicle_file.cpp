@@ -34,7 +34,8 @@ std::string OneLine(const std::string& text) {
 // A comment is written line by line and ended by "-9999". A comment line that is itself
 // "-9999" would end the comment early and misplace everything after it, so it gets a blank.
 void AppendComment(std::vector<std::string>& lines, const std::string& comment) {
-  for (const std::string& line : SplitLines(comment)) lines.push_back(line == kCommentEnd ? " " + line : line);
+  for (const std::string& line : SplitLines(comment))
+    lines.push_back(line == kCommentEnd ? " " + line : line);
   lines.push_back(kCommentEnd);
 }
 
@@ -163,8 +164,8 @@ fs::path ResolveStoredPath(const ProgramFolder& folder, int kind, const std::str
   return folder.Path(p);
 }
 
-std::vector<std::string> FileLines(const SpecStore& specs, int kind, SaveMode mode, const HistoryIdentity* history,
-                                   const HistoryResultsTable* results) {
+std::vector<std::string> FileLines(const SpecStore& specs, int kind, SaveMode mode,
+                                   const HistoryIdentity* history, const HistoryResultsTable* results) {
   std::vector<std::string> lines;
   if (!IsFileKind(kind)) return lines;
   lines.push_back(FileHeader(kind));
@@ -211,15 +212,16 @@ WriteStatus WriteSpecFile(FileContext& ctx, int kind, SaveMode mode, const fs::p
   std::error_code ec;
   if (mode == SaveMode::LibrarySave || mode == SaveMode::History) {
     // The program's own library and history folders are made on first use.
-    const fs::path own = ctx.folder.Root() / (mode == SaveMode::History ? std::string(kHistoryFolderName)
-                                                                         : UserFolderName(kind));
+    const fs::path own = ctx.folder.Root() /
+                         (mode == SaveMode::History ? std::string(kHistoryFolderName) : UserFolderName(kind));
     if (parent.lexically_normal() == own.lexically_normal()) fs::create_directories(parent, ec);
   }
   if (!fs::is_directory(parent, ec)) {
     if (options.removableMedia) {
       ctx.dialogs.Message("", kFloppyMessage, Icon::Critical);
     } else {
-      ctx.dialogs.Message("", "Can't find this folder (directory):\r\n\r\n" + parent.string(), Icon::Critical);
+      ctx.dialogs.Message("", "Can't find this folder (directory):\r\n\r\n" + parent.string(),
+                          Icon::Critical);
     }
     return WriteStatus::Failed;
   }
@@ -267,7 +269,8 @@ ReadResult ReadSpecLines(FileContext& ctx, int kind, OpenMode mode, const std::v
   auto next = [&lines, &pos]() -> const std::string* { return pos < lines.size() ? &lines[pos++] : nullptr; };
 
   if (history) {
-    std::string* fields[] = {&result.identity.highestRpm, &result.identity.lapTime, &result.identity.lapLength};
+    std::string* fields[] = {&result.identity.highestRpm, &result.identity.lapTime,
+                             &result.identity.lapLength};
     for (std::string* field : fields) {
       if (const std::string* line = next()) *field = *line;
     }
@@ -336,7 +339,8 @@ ReadResult ReadSpecFile(FileContext& ctx, int kind, OpenMode mode, const fs::pat
   if (!lines) {
     ReadResult result;
     result.status = ReadStatus::Unreadable;
-    if (mode == OpenMode::Open) ctx.dialogs.Message("", "This file can not be read:\r\n\r\n" + source.string());
+    if (mode == OpenMode::Open)
+      ctx.dialogs.Message("", "This file can not be read:\r\n\r\n" + source.string());
     return result;
   }
   return ReadSpecLines(ctx, kind, mode, *lines, source, results);

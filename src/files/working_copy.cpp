@@ -33,7 +33,8 @@ WorkingCopyRead ReadWorkingCopy(FileContext& ctx, bool pitledgerExchange) {
     result.pitledgerSentNoVehicle = true;
     ctx.files.pitledgerSentNoVehicle = true;
   }
-  result.ok = ReadSpecFile(ctx, kKindVehicle, OpenMode::WorkingCopy, ctx.folder.Root() / kWorkingCopyName).Ok();
+  result.ok =
+      ReadSpecFile(ctx, kKindVehicle, OpenMode::WorkingCopy, ctx.folder.Root() / kWorkingCopyName).Ok();
   return result;
 }
 

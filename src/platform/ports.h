@@ -19,8 +19,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void Message(const std::string& title, const std::string& text, Icon icon = Icon::None) = 0;
-  virtual Answer Ask(const std::string& title, const std::string& text, Buttons buttons,
-                     Answer defaultButton, Icon icon = Icon::Question) = 0;
+  virtual Answer Ask(const std::string& title, const std::string& text, Buttons buttons, Answer defaultButton,
+                     Icon icon = Icon::Question) = 0;
   // The text the person typed, or nothing on Cancel.
   virtual std::optional<std::string> Input(const std::string& title, const std::string& prompt,
                                            const std::string& offered) = 0;

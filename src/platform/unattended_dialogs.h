@@ -14,7 +14,8 @@ class UnattendedDialogs : public Dialogs {
   explicit UnattendedDialogs(std::ostream& out) : out_(out) {}
 
   void Message(const std::string& title, const std::string& text, Icon) override { Write(title, text); }
-  Answer Ask(const std::string& title, const std::string& text, Buttons, Answer defaultButton, Icon) override {
+  Answer Ask(const std::string& title, const std::string& text, Buttons, Answer defaultButton,
+             Icon) override {
     Write(title, text);
     return defaultButton;
   }

@@ -53,12 +53,14 @@ std::string HistoryDateTime(std::chrono::system_clock::time_point when) {
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::tm tm = LocalTime(when);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %s %d %02d  ", kDays[tm.tm_wday % 7], kMonths[tm.tm_mon % 12], tm.tm_mday,
-                (tm.tm_year + 1900) % 100);
+  std::snprintf(buf, sizeof buf, "%s %s %d %02d  ", kDays[tm.tm_wday % 7], kMonths[tm.tm_mon % 12],
+                tm.tm_mday, (tm.tm_year + 1900) % 100);
   return buf + ClockText(tm);
 }
 
-std::string HistoryClockTime(std::chrono::system_clock::time_point when) { return ClockText(LocalTime(when)); }
+std::string HistoryClockTime(std::chrono::system_clock::time_point when) {
+  return ClockText(LocalTime(when));
+}
 
 int HistoryLog::DropSlot() const {
   for (int k = kHistoryEntryCount - 1; k >= 0; --k) {

@@ -45,7 +45,8 @@ void HistoryRecorder::LapRunEnded(const HistoryTest& test) {
   config_.historyLines = history_.log.ConfigLines();
 }
 
-RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs* fileDialogs, int index) {
+RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs* fileDialogs,
+                                   int index) {
   if (index < 0 || index >= kHistoryEntryCount) return RetrieveResult::kCancelled;
   const HistoryEntry entry = history.log.entries[index];
   Dialogs& dialogs = files.dialogs;
@@ -59,14 +60,15 @@ RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, Fil
 
   if (files.specs.changed.vehicle != 0) {
     const std::string name = files.specs.DisplayName(kKindVehicle);
-    const Answer answer = dialogs.Ask(
-        kSaveBeforeRetrieveTitle,
-        "Save your changes to " + name + " ?" + kBlankLine + "Changes you have made to " + name +
-            " since you Opened it will be lost unless you save them now by clicking on Yes.",
-        Buttons::YesNoCancel, Answer::Yes, Icon::Question);
+    const Answer answer =
+        dialogs.Ask(kSaveBeforeRetrieveTitle,
+                    "Save your changes to " + name + " ?" + kBlankLine + "Changes you have made to " + name +
+                        " since you Opened it will be lost unless you save them now by clicking on Yes.",
+                    Buttons::YesNoCancel, Answer::Yes, Icon::Question);
     if (answer == Answer::Cancel) return RetrieveResult::kCancelled;
     if (answer == Answer::Yes) {
-      const std::optional<std::string> target = fileDialogs ? fileDialogs->SaveToLibrary(kKindVehicle) : std::nullopt;
+      const std::optional<std::string> target =
+          fileDialogs ? fileDialogs->SaveToLibrary(kKindVehicle) : std::nullopt;
       if (!target) return RetrieveResult::kCancelled;
       if (SaveAsFile(files, kKindVehicle, *target) != WriteStatus::Ok) return RetrieveResult::kCancelled;
     }

@@ -8,7 +8,7 @@ namespace ovw {
 namespace {
 
 constexpr std::array<const char*, kHistoryTableColumns> kCaptions = {
-    "Test Title", "Graph?", "Graph Title", "Save?", "", "Lap Ft", "Infield", "Bank", "", "MnRPM",
+    "Test Title", "Graph?", "Graph Title", "Save?", "", "Lap Ft", "Infield", "Bank", "",      "MnRPM",
     "MxRPM",      "",       "LapTime",     "Imp.",  "", "MPH",    "Imp.",    "",     "CarLen"};
 
 constexpr double kFeetPerSecondPerMph = 1.46667;
@@ -75,13 +75,14 @@ MarkOutcome ToggleHistoryMark(HistoryLog& history, int index, HistoryMark mark) 
   const int limit = mark == HistoryMark::kGraph ? kHistoryMaxGraphed : kHistoryMaxSaved;
   if (marked >= limit) {
     const bool graph = mark == HistoryMark::kGraph;
-    out.refusal = "Only up to " + std::to_string(limit) + " tests can be selected to be " +
-                  (graph ? "graphed" : "saved") +
-                  ".\n\nClick on a test already marked 'Yes' to de-select it.  Then you can click on this test to "
-                  "select it for " +
-                  (graph ? "graphing." : "saving.") +
-                  "\n\nIf you do not see all the tests marked Yes, click the slide bar at the right side of this "
-                  "screen to see all 25 tests.";
+    out.refusal =
+        "Only up to " + std::to_string(limit) + " tests can be selected to be " +
+        (graph ? "graphed" : "saved") +
+        ".\n\nClick on a test already marked 'Yes' to de-select it.  Then you can click on this test to "
+        "select it for " +
+        (graph ? "graphing." : "saving.") +
+        "\n\nIf you do not see all the tests marked Yes, click the slide bar at the right side of this "
+        "screen to see all 25 tests.";
     return out;
   }
   flag = 1;
@@ -111,9 +112,8 @@ std::string GraphTitleCut(const std::string& title) {
 }
 
 bool GraphTitleIsDefault(const std::string& graphTitle) {
-  return graphTitle.size() >= 2 &&
-         (graphTitle.compare(graphTitle.size() - 2, 2, "am") == 0 ||
-          graphTitle.compare(graphTitle.size() - 2, 2, "pm") == 0);
+  return graphTitle.size() >= 2 && (graphTitle.compare(graphTitle.size() - 2, 2, "am") == 0 ||
+                                    graphTitle.compare(graphTitle.size() - 2, 2, "pm") == 0);
 }
 
 }  // namespace ovw

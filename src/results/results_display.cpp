@@ -32,13 +32,15 @@ std::optional<DataAmountQuestion> DataAmountQuestionFor(int lastResultRow, int& 
   return DataAmountQuestion{
       kDataAmountTitle,
       "You are only displaying" + PlainNumber(lastResultRow) + " rows of data.  This is " + second +
-          " low and will make it difficult to understand the 'Graphs' and 'Show Suspension' features.  We " + first +
+          " low and will make it difficult to understand the 'Graphs' and 'Show Suspension' features.  We " +
+          first +
           " recommend you switch to a lower 'Display Data' time increment in the 'Running Conditions' screen.\n\n"
           "Do you want the program to do this automatically for you now?  (This change will take effect on your "
           "next calculation.)"};
 }
 
-std::optional<int> FinerShowDataIndex(const std::vector<std::string>& items, int currentIndex, int lastResultRow) {
+std::optional<int> FinerShowDataIndex(const std::vector<std::string>& items, int currentIndex,
+                                      int lastResultRow) {
   if (currentIndex < 0 || currentIndex >= static_cast<int>(items.size())) return std::nullopt;
   const double current = NumericValue(items[currentIndex]);
   if (!(current > 0)) return std::nullopt;

@@ -34,7 +34,8 @@ std::optional<DataAmountQuestion> DataAmountQuestionFor(int lastResultRow, int& 
 // toward the coarsest, the first whose row count would stay below 90 for this run. items are the
 // pick-list texts ("0.5 sec" ...), currentIndex the chosen one. Nothing when no item fits or the
 // current interval cannot be read.
-std::optional<int> FinerShowDataIndex(const std::vector<std::string>& items, int currentIndex, int lastResultRow);
+std::optional<int> FinerShowDataIndex(const std::vector<std::string>& items, int currentIndex,
+                                      int lastResultRow);
 
 // ---- Lap-time labels ----------------------------------------------------------------------
 

@@ -10,7 +10,8 @@ namespace ovw {
 namespace {
 
 constexpr std::array<const char*, kResultsGridColumns> kHeadings = {
-    "Time", "Feet", "MPH", "Accel Gs", "% Throttle", "Eng RPM", "Turn #", "Curvature", "DownForce", "CornerGs"};
+    "Time",    "Feet",   "MPH",       "Accel Gs",  "% Throttle",
+    "Eng RPM", "Turn #", "Curvature", "DownForce", "CornerGs"};
 
 // The weakest full-throttle pull, relative to the best pull of the run, among rows whose RPM
 // lies on one side of a peak. A row counts only when it is clearly short of the best pull
@@ -45,7 +46,9 @@ const char* ResultsHeading(int column) {
   return kHeadings[column];
 }
 
-int ResultsColumnTwips(int column) { return column == kGridThrottle || column == kGridDownForce ? 1000 : 900; }
+int ResultsColumnTwips(int column) {
+  return column == kGridThrottle || column == kGridDownForce ? 1000 : 900;
+}
 
 ResultsGrid BuildResultsGrid(const LapResults& results) {
   ResultsGrid grid;

@@ -47,17 +47,17 @@ ResultsGrid BuildResultsGrid(const LapResults& results);
 // Values of ResultsStatistics. RPM texts are the grid texts as shown ("" when no row gave one).
 struct RunStatistics {
   double maxRpm = -10000;
-  double maxAccel = -100;   // G
+  double maxAccel = -100;        // G
   int tractionThrottle = 10000;  // lowest % throttle of a traction-limited row; 10000: none
-  double lowRpmRatio = 1;   // weakest full-throttle acceleration below the torque peak / max
+  double lowRpmRatio = 1;        // weakest full-throttle acceleration below the torque peak / max
   std::string lowRpmText;
   double highRpmRatio = 1;  // the same above the HP peak
   std::string highRpmText;
-  bool rollover = false;    // some "CornerGs" carries "R"
-  bool slide = false;       // some "CornerGs" carries "S"
+  bool rollover = false;  // some "CornerGs" carries "R"
+  bool slide = false;     // some "CornerGs" carries "S"
   double peakHp = 0;
   double rpmAtPeakHp = 0;
-  double peakTorque = 0;    // lb-ft
+  double peakTorque = 0;  // lb-ft
   double rpmAtPeakTorque = 0;
 };
 

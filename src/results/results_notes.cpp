@@ -27,7 +27,8 @@ class NoteCollector {
   }
   ResultsNotes Finish() {
     const std::string sep = kSeparator;
-    if (summary_.size() >= sep.size() && summary_.compare(summary_.size() - sep.size(), sep.size(), sep) == 0) {
+    if (summary_.size() >= sep.size() &&
+        summary_.compare(summary_.size() - sep.size(), sep.size(), sep) == 0) {
       summary_.erase(summary_.size() - sep.size());
     }
     return {summary_ + kSummaryEnd, notes_};
@@ -48,21 +49,23 @@ ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double
   const double lift = specs.Value(kMenuVehicle, 10);
   if (lift < 0.15) {
     const std::string degree = lift < -0.3 ? "Extremely " : lift < 0 ? "Very " : "";
-    notes.Add(degree + "Low Lift Coef",
-              "You have specified a " + degree +
-                  " low Lift Coefficient in the Aerodynamic Specs in the Vehicle Specs menu.  Low Lift Coefficients "
-                  "tell the program your car developes a great deal of downforce, difficult to achieve unless the car "
-                  "is professionally designed.  Lift Coefficients are difficult to measure and if you are "
-                  "overestimating this effect, the program will predict faster cornering speeds and lap times than "
-                  "the vehicle can actually do.");
+    notes.Add(
+        degree + "Low Lift Coef",
+        "You have specified a " + degree +
+            " low Lift Coefficient in the Aerodynamic Specs in the Vehicle Specs menu.  Low Lift Coefficients "
+            "tell the program your car developes a great deal of downforce, difficult to achieve unless the car "
+            "is professionally designed.  Lift Coefficients are difficult to measure and if you are "
+            "overestimating this effect, the program will predict faster cornering speeds and lap times than "
+            "the vehicle can actually do.");
   }
 
   if (specs.Value(kMenuConditions, 12) > 4 || specs.Value(kMenuConditions, 13) > 4) {
-    notes.Add("Agressive Driving",
-              "You have specified a Very Agressive Driving Style in the Running Conditions menu.  Agressive Driving "
-              "can reduce lap times, but can also overheat tires and/or brakes, causing brake or tire failure, "
-              "ENDANGERING the driver!  No checks are made within the program to ensure your vehicle can maintain "
-              "this level of performance for a certain amount of laps without failure.");
+    notes.Add(
+        "Agressive Driving",
+        "You have specified a Very Agressive Driving Style in the Running Conditions menu.  Agressive Driving "
+        "can reduce lap times, but can also overheat tires and/or brakes, causing brake or tire failure, "
+        "ENDANGERING the driver!  No checks are made within the program to ensure your vehicle can maintain "
+        "this level of performance for a certain amount of laps without failure.");
   }
 
   if (!trackLayout.note.empty()) notes.Add(trackLayout.label, trackLayout.note);
@@ -74,33 +77,37 @@ ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double
   }
 
   if (stats.tractionThrottle < 76) {
-    const std::string degree =
-        stats.tractionThrottle < 26 ? " Extremely" : stats.tractionThrottle < 51 ? " Very" : "";
-    notes.Add("Traction" + degree + " Low",
-              "Tire traction is extremely low for this engine's amount of torque and HP, and how this vehicle is "
-              "geared.  This is probably hurting performance significantly.");
+    const std::string degree = stats.tractionThrottle < 26   ? " Extremely"
+                               : stats.tractionThrottle < 51 ? " Very"
+                                                             : "";
+    notes.Add(
+        "Traction" + degree + " Low",
+        "Tire traction is extremely low for this engine's amount of torque and HP, and how this vehicle is "
+        "geared.  This is probably hurting performance significantly.");
   }
 
   if (lowestCornerRpm < 0.7 * stats.rpmAtPeakTorque) {
     const std::string degree = lowestCornerRpm < 0.55 * stats.rpmAtPeakTorque ? " Very" : "";
-    notes.Add("Engine RPM" + degree + " Low",
-              "Lowest engine RPM in the corner is" + PlainNumber(lowestCornerRpm) +
-                  " RPM, well below this engine's peak torque occuring at" + PlainNumber(stats.rpmAtPeakTorque) +
-                  " RPM, which is" + degree + " low and potentially hurting performance.");
+    notes.Add("Engine RPM" + degree + " Low", "Lowest engine RPM in the corner is" +
+                                                  PlainNumber(lowestCornerRpm) +
+                                                  " RPM, well below this engine's peak torque occuring at" +
+                                                  PlainNumber(stats.rpmAtPeakTorque) + " RPM, which is" +
+                                                  degree + " low and potentially hurting performance.");
   }
 
   if (stats.highRpmRatio < 0.4) {
     const std::string degree = stats.highRpmRatio < 0.2 ? " Very" : "";
-    notes.Add("Engine RPM" + degree + " High",
-              "Highest engine RPM at the end of the straightaway is " + stats.highRpmText +
-                  " RPM, well above this engine's HP peak, which is" + degree +
-                  " high and potentially hurting performance.");
+    notes.Add("Engine RPM" + degree + " High", "Highest engine RPM at the end of the straightaway is " +
+                                                   stats.highRpmText +
+                                                   " RPM, well above this engine's HP peak, which is" +
+                                                   degree + " high and potentially hurting performance.");
   }
 
   return notes.Finish();
 }
 
-RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow, const PowerCurvePeaks& peaks) {
+RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow,
+                    const PowerCurvePeaks& peaks) {
   RunReview review;
   review.statistics = ResultsStatistics(grid, lastResultRow, peaks);
   // Grid row 1 is the apex, where the corner RPM is lowest.

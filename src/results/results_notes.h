@@ -36,7 +36,8 @@ struct RunReview {
 inline PowerCurvePeaks CurvePeaks(const TorqueCurve& c) {
   return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
 }
-RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow, const PowerCurvePeaks& peaks);
+RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow,
+                    const PowerCurvePeaks& peaks);
 
 // The Notes button: what it says after a retrieval from the history log, with notes, without.
 extern const char* const kNotesTitle;

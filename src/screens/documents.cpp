@@ -14,18 +14,24 @@ bool IsPdf(Document document) { return document != Document::kReadme; }
 // The Help menu item that shows the document, as the texts name it.
 std::string MenuItemOf(Document document) {
   switch (document) {
-    case Document::kManual: return "Display User's Manual";
-    case Document::kSupplement: return "Display Manual Supplement";
-    case Document::kReadme: return "Display Readme.doc File";
+    case Document::kManual:
+      return "Display User's Manual";
+    case Document::kSupplement:
+      return "Display Manual Supplement";
+    case Document::kReadme:
+      return "Display Readme.doc File";
   }
   return "";
 }
 
 std::string DocumentName(Document document) {
   switch (document) {
-    case Document::kManual: return "User Manual";
-    case Document::kSupplement: return "Supplement to the User Manual";
-    case Document::kReadme: return "Readme file";
+    case Document::kManual:
+      return "User Manual";
+    case Document::kSupplement:
+      return "Supplement to the User Manual";
+    case Document::kReadme:
+      return "Readme file";
   }
   return "";
 }
@@ -34,35 +40,39 @@ std::string DocumentName(Document document) {
 
 fs::path DocumentPath(const ProgramFolder& folder, Document document) {
   switch (document) {
-    case Document::kManual: return folder.Path("TEXT/OVWMan4.pdf");
-    case Document::kSupplement: return folder.Path("TEXT/Supp4.pdf");
-    case Document::kReadme: return folder.Path("README.TXT");
+    case Document::kManual:
+      return folder.Path("TEXT/OVWMan4.pdf");
+    case Document::kSupplement:
+      return folder.Path("TEXT/Supp4.pdf");
+    case Document::kReadme:
+      return folder.Path("README.TXT");
   }
   return {};
 }
 
 const ViewerKind& PdfViewer() {
   static const ViewerKind kind{"PDF viewer",
-                               {"evince", "okular", "atril", "xreader", "qpdfview", "mupdf", "zathura", "xpdf",
-                                "epdfview", "firefox-esr", "firefox", "chromium"},
+                               {"evince", "okular", "atril", "xreader", "qpdfview", "mupdf", "zathura",
+                                "xpdf", "epdfview", "firefox-esr", "firefox", "chromium"},
                                "https://packages.debian.org/stable/evince"};
   return kind;
 }
 
 const ViewerKind& WebBrowser() {
   static const ViewerKind kind{"web browser",
-                               {"firefox-esr", "firefox", "chromium", "chromium-browser", "google-chrome", "epiphany",
-                                "falkon", "konqueror"},
+                               {"firefox-esr", "firefox", "chromium", "chromium-browser", "google-chrome",
+                                "epiphany", "falkon", "konqueror"},
                                "https://packages.debian.org/stable/firefox-esr"};
   return kind;
 }
 
-DocumentOpener::DocumentOpener(ConfigFile& config, const ProgramFolder& folder, Dialogs& dialogs, Launcher& launcher,
-                               FileSeekPort& seek)
+DocumentOpener::DocumentOpener(ConfigFile& config, const ProgramFolder& folder, Dialogs& dialogs,
+                               Launcher& launcher, FileSeekPort& seek)
     : config_(config), folder_(folder), dialogs_(dialogs), launcher_(launcher), seek_(seek) {}
 
 std::string DocumentOpener::NotWhereExpectedText(const ViewerKind& viewer) {
-  return "A " + viewer.name + " was not found where it was expected to be.  The program will now search for it.";
+  return "A " + viewer.name +
+         " was not found where it was expected to be.  The program will now search for it.";
 }
 
 std::string DocumentOpener::DownloadQuestionTitle(const ViewerKind& viewer) {
@@ -113,7 +123,8 @@ bool DocumentOpener::Open(Document document) {
   }
   const ViewerKind& viewer = IsPdf(document) ? PdfViewer() : WebBrowser();
   std::string& stored = IsPdf(document) ? config_.manualViewerPath : config_.browserPath;
-  if (!stored.empty() && fs::is_regular_file(stored, ec)) return StartViewer(viewer, stored, document, path.string());
+  if (!stored.empty() && fs::is_regular_file(stored, ec))
+    return StartViewer(viewer, stored, document, path.string());
 
   NoteBeforeFirstStart(document);
   if (launcher_.OpenDocument(path.string())) return true;

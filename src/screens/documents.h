@@ -22,9 +22,9 @@ std::filesystem::path DocumentPath(const ProgramFolder& folder, Document documen
 
 // The kind of outside program that shows a document, with the names File Seek looks for.
 struct ViewerKind {
-  std::string name;                  // "PDF viewer", "web browser"
+  std::string name;                   // "PDF viewer", "web browser"
   std::vector<std::string> programs;  // program file names File Seek accepts
-  std::string downloadPage;          // where a free one can be had
+  std::string downloadPage;           // where a free one can be had
 };
 const ViewerKind& PdfViewer();
 const ViewerKind& WebBrowser();

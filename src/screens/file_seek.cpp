@@ -157,7 +157,8 @@ std::vector<std::string> FileSeekRoots(const std::string& homeFolder, const std:
     media.insert(media.begin(), "/media/" + userName);
   }
   for (const std::string& m : media) {
-    if (fs::is_directory(m, ec) && std::find(roots.begin(), roots.end(), m) == roots.end()) roots.push_back(m);
+    if (fs::is_directory(m, ec) && std::find(roots.begin(), roots.end(), m) == roots.end())
+      roots.push_back(m);
   }
   return roots;
 }

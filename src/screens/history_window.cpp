@@ -107,7 +107,8 @@ void HistoryWindow::CellClicked(int row, int column) {
         state_.results.currentTestGraphRemarkMade = true;
         dialogs.Message("", kCurrentTestAlwaysGraphed);
       }
-      MarkOutcome outcome = ToggleHistoryMark(history_, index, graph ? HistoryMark::kGraph : HistoryMark::kSave);
+      MarkOutcome outcome =
+          ToggleHistoryMark(history_, index, graph ? HistoryMark::kGraph : HistoryMark::kSave);
       if (outcome.refusal) dialogs.Message("", *outcome.refusal);
       Redraw();
       return;
@@ -151,9 +152,9 @@ void HistoryWindow::EditGraphTitle(int index) {
       e.graphTitle = cut;
       break;
     }
-    const Answer ok = dialogs.Ask(kGraphTitleCutTitle,
-                                  "The Graph Title had to be shortened to:\n\n   " + cut + "\n\nIs this name OK?",
-                                  Buttons::YesNo, Answer::Yes);
+    const Answer ok = dialogs.Ask(
+        kGraphTitleCutTitle, "The Graph Title had to be shortened to:\n\n   " + cut + "\n\nIs this name OK?",
+        Buttons::YesNo, Answer::Yes);
     if (ok == Answer::Yes) {
       e.graphTitle = cut;
       break;
@@ -173,12 +174,14 @@ bool HistoryWindow::Retrieve(int index) {
 
 void HistoryWindow::ClearHistory() {
   Dialogs& dialogs = *state_.ports.dialogs;
-  if (dialogs.Ask(kClearHistoryTitle, kClearHistoryQuestion, Buttons::YesNo, Answer::No) != Answer::Yes) return;
+  if (dialogs.Ask(kClearHistoryTitle, kClearHistoryQuestion, Buttons::YesNo, Answer::No) != Answer::Yes)
+    return;
   const int kept = ClearHistoryKeepingSaved(history_);
   Redraw();
   if (kept > 0) {
-    dialogs.Message(kHistoryUpdateTitle,
-                    PlainNumber(kept) + " Tests were marked 'Save' and were moved to the top of the History Log list.");
+    dialogs.Message(
+        kHistoryUpdateTitle,
+        PlainNumber(kept) + " Tests were marked 'Save' and were moved to the top of the History Log list.");
   }
 }
 

@@ -22,9 +22,16 @@ AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool 
 LapContext AppLapCalculation::Context() {
   Progress& progress = app_.ports.progress ? *app_.ports.progress : silentProgress_;
   Clock* clock = app_.ports.clock ? app_.ports.clock : &systemClock_;
-  return LapContext{app_.core.specs, app_.core.folder,  app_.core.startMode, app_.sim,
-                    app_.lap,        DialogsOf(),       progress,          clock,
-                    keepHistory_ ? &recorder_ : nullptr, view_};
+  return LapContext{app_.core.specs,
+                    app_.core.folder,
+                    app_.core.startMode,
+                    app_.sim,
+                    app_.lap,
+                    DialogsOf(),
+                    progress,
+                    clock,
+                    keepHistory_ ? &recorder_ : nullptr,
+                    view_};
 }
 
 CalculationOutcome AppLapCalculation::CalculateLapTimes() {

@@ -37,7 +37,9 @@ class AppLapCalculation : public LapRunner {
 };
 
 // Start-up, after the configuration file was read: the history log's entries from its lines.
-inline void RestoreHistoryLog(AppState& app) { app.history.log.SetFromConfigLines(app.core.config.historyLines); }
+inline void RestoreHistoryLog(AppState& app) {
+  app.history.log.SetFromConfigLines(app.core.config.historyLines);
+}
 
 // Retrieve in the history window: the specs of entry `index` back into the spec store.
 RetrieveResult RetrieveHistoryTest(AppState& app, int index);

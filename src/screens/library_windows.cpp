@@ -65,7 +65,9 @@ std::string OpenLibraryWindow::ChosenTitle() const {
   return title;
 }
 
-std::string OpenLibraryWindow::CountText() const { return LibraryCountText(entries_.size(), kind_, examples_); }
+std::string OpenLibraryWindow::CountText() const {
+  return LibraryCountText(entries_.size(), kind_, examples_);
+}
 std::string OpenLibraryWindow::PreviewTip() const { return PreviewTipText(kind_, examples_); }
 bool OpenLibraryWindow::DeleteVisible() const { return !examples_ && !Beginner(state_); }
 bool OpenLibraryWindow::AdvancedVisible() const { return !examples_ && !Beginner(state_); }
@@ -113,7 +115,8 @@ void OpenLibraryWindow::Delete() {
     return;
   }
   const LibraryEntry entry = entries_[chosen_];
-  if (dialogs.Ask("Delete a " + name, "Permanently delete " + entry.name + " !\n\nIf you are not sure, choose No.",
+  if (dialogs.Ask("Delete a " + name,
+                  "Permanently delete " + entry.name + " !\n\nIf you are not sure, choose No.",
                   Buttons::YesNo, Answer::No, Icon::Warning) != Answer::Yes) {
     return;
   }
@@ -168,8 +171,8 @@ bool SaveLibraryWindow::Advanced() {
   if (!state_.ports.fileDialogs) return false;
   EnsureLibraryFolder(state_.core.folder, kind_, false);
   fs::path start = LibraryFolder(state_.core.folder, kind_, false) / OfferedName();
-  std::optional<std::string> path = state_.ports.fileDialogs->ChooseSaveFile(kSaveAFileTitle, start.string(),
-                                                                             kAllFilesFilter);
+  std::optional<std::string> path =
+      state_.ports.fileDialogs->ChooseSaveFile(kSaveAFileTitle, start.string(), kAllFilesFilter);
   if (!path || path->empty()) return false;
   FileContext ctx = FileContextOf(state_);
   std::string name = CheckName(fs::path(*path).filename().string(), SaveDialogName(kind_), ctx.dialogs);

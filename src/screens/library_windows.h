@@ -41,12 +41,12 @@ class OpenLibraryWindow {
  public:
   OpenLibraryWindow(AppState& state, int kind, bool examples);
 
-  std::string Caption() const;       // "Open Vehicle File"
-  std::string ChosenTitle() const;   // "Chosen Vehicle File:" and the chosen file's name
-  std::string CountText() const;     // "12 Vehicles in Library"
-  std::string PreviewTip() const;    // the preview box's text until a file is chosen
-  std::string DialogName() const;    // "Vehicle", "Ex Front Susp" ...
-  bool DeleteVisible() const;        // user library, Experienced level
+  std::string Caption() const;      // "Open Vehicle File"
+  std::string ChosenTitle() const;  // "Chosen Vehicle File:" and the chosen file's name
+  std::string CountText() const;    // "12 Vehicles in Library"
+  std::string PreviewTip() const;   // the preview box's text until a file is chosen
+  std::string DialogName() const;   // "Vehicle", "Ex Front Susp" ...
+  bool DeleteVisible() const;       // user library, Experienced level
   bool AdvancedVisible() const;
 
   // The window appeared: help tip 18 the first time.

@@ -31,7 +31,8 @@ std::string MoreReportsText() {
          "Do you want to Calculate Lap Times now?";
 }
 
-MainCommands::MainCommands(AppState& state, MainCommandHooks hooks) : state_(state), hooks_(std::move(hooks)) {}
+MainCommands::MainCommands(AppState& state, MainCommandHooks hooks)
+    : state_(state), hooks_(std::move(hooks)) {}
 
 void MainCommands::Replaced() {
   if (hooks_.vehicleReplaced) hooks_.vehicleReplaced();
@@ -74,7 +75,8 @@ void MainCommands::SaveVehicleAs() {
 
 void MainCommands::NewVehicle() {
   Dialogs& dialogs = *state_.ports.dialogs;
-  if (dialogs.Ask(kEraseAllSpecsTitle, EraseAllSpecsText(), Buttons::YesNoCancel, Answer::No) != Answer::Yes) return;
+  if (dialogs.Ask(kEraseAllSpecsTitle, EraseAllSpecsText(), Buttons::YesNoCancel, Answer::No) != Answer::Yes)
+    return;
   SpecStore& specs = state_.core.specs;
   if (specs.changed.vehicle != 0) {
     switch (dialogs.Ask(kSaveInputsTitle, kSaveInputsText, Buttons::YesNoCancel, Answer::Yes)) {
@@ -131,7 +133,8 @@ void MainCommands::FindBestGearRatio() {
 }
 
 void MainCommands::MoreReports() {
-  if (state_.ports.dialogs->Ask(kMoreReportsTitle, MoreReportsText(), Buttons::YesNo, Answer::Yes) == Answer::Yes) {
+  if (state_.ports.dialogs->Ask(kMoreReportsTitle, MoreReportsText(), Buttons::YesNo, Answer::Yes) ==
+      Answer::Yes) {
     CalculateLapTimes();
   }
 }

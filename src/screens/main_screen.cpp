@@ -42,7 +42,9 @@ MainScreen::MainScreen(AppState& state, MainScreenHooks hooks, MainScreenView* v
       decimalPoint_(std::move(systemDecimalPoint)),
       preferences_(state.core.config, *state.ports.dialogs, beginnerMessageShown_) {}
 
-std::string MainScreen::Title() const { return MainWindowTitle(state_.core.specs.files[kKindVehicle].displayName); }
+std::string MainScreen::Title() const {
+  return MainWindowTitle(state_.core.specs.files[kKindVehicle].displayName);
+}
 
 void MainScreen::Load() {
   if (!view_) return;
@@ -128,7 +130,8 @@ ExitOutcome MainScreen::Exit() {
 
   if (view_) core.specs.comments[kKindVehicle] = FirstCharacters(view_->Comment(), kVehicleCommentMaxChars);
 
-  if (dialogs.Ask("", kQuitQuestion, Buttons::YesNoCancel, Answer::Yes) != Answer::Yes) return ExitOutcome::kStay;
+  if (dialogs.Ask("", kQuitQuestion, Buttons::YesNoCancel, Answer::Yes) != Answer::Yes)
+    return ExitOutcome::kStay;
 
   if (IsPitledgerMode(mode) && hooks_.pitledgerResultsExport) hooks_.pitledgerResultsExport();
 
@@ -167,14 +170,16 @@ void MainScreen::WriteSettingsFiles() {
   core.config.vehicleChanged = core.specs.changed.vehicle;
   const auto configPath = core.folder.Path(kConfigFileName);
   if (WriteResult r = WriteConfigFile(configPath, core.config); !r.ok) {
-    dialogs.Message("", "The settings could not be saved in the Configuration File " + configPath.string() +
-                            "  (" + r.error + ").  The settings saved at the last exit are kept.",
+    dialogs.Message("",
+                    "The settings could not be saved in the Configuration File " + configPath.string() +
+                        "  (" + r.error + ").  The settings saved at the last exit are kept.",
                     Icon::Warning);
   }
   const auto baselinePath = core.folder.Path(kBaselinePlotFileName);
   if (WriteResult r = WriteBaselinePlotFile(baselinePath, core.baselinePlot); !r.ok) {
-    dialogs.Message("", "The graph baseline could not be saved in " + baselinePath.string() + "  (" + r.error +
-                            ").  The baseline saved at the last exit is kept.",
+    dialogs.Message("",
+                    "The graph baseline could not be saved in " + baselinePath.string() + "  (" + r.error +
+                        ").  The baseline saved at the last exit is kept.",
                     Icon::Warning);
   }
 }

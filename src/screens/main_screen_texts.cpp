@@ -22,7 +22,8 @@ const std::array<ButtonTexts, kCommandButtonCount> kCommandButtons = {{
      "adjust specs to match your lap times."},
     {"Open Vehicle Library", "Open either Example Vehicle Library or Library of your saved vehicles.",
      "Click here to open the Vehicle Library to pick a new vehicle to work with."},
-    {"Find Best Gear Ratio", "Program automatically finds best gear ratio for current vehicle and track specs.",
+    {"Find Best Gear Ratio",
+     "Program automatically finds best gear ratio for current vehicle and track specs.",
      "Click here to open have the program pick the best gear ratio for the current set of vehicle specs and "
      "power curve."},
     {"Quit Program", "Quit the Ovalwright.",
@@ -100,7 +101,8 @@ const char* const kHelpOverEmptyArea =
 const char* const kShowAllCommentsCaption = "Show All Comments";
 const char* const kShowAllCommentsToolTip = "Click here to show a comments for this vehicle file.";
 const char* const kDetailsToolTip = "Obtain a report of critical vehicle and handling calculations.";
-const char* const kFindToolTip = "Find new spring, roll bar and Roll Center settings to obtain desired handling.";
+const char* const kFindToolTip =
+    "Find new spring, roll bar and Roll Center settings to obtain desired handling.";
 
 std::string EngineProgramIntroText() {
   return "You are now in the Ovalwright.\n"
@@ -172,7 +174,9 @@ const char* const kDriveTitle = "Default Floppy/CD Drive";
 const char* const kDrivePrompt = "Enter a letter for the default floppy or CD drive, a letter from A to Z.";
 const char* const kDriveRetry = "Enter a letter from A to Z.  Try again or click on 'Cancel'.";
 
-std::string DriveMenuCaption(const std::string& letter) { return "Default Floppy/CD Drive, currently " + letter; }
+std::string DriveMenuCaption(const std::string& letter) {
+  return "Default Floppy/CD Drive, currently " + letter;
+}
 
 const char* const kQuitQuestion = "Quit Ovalwright ?";
 const char* const kSaveChangesTitle = "Save Your Changes ?";

@@ -19,7 +19,8 @@ std::string Lower(std::string text) {
 std::string FileName(const SpecStore& specs, int kind) { return Lower(specs.DisplayName(kind)); }
 
 // Box order on screen: engine, front, rear, whole vehicle.
-constexpr std::array<int, CommentsWindow::kBoxes> kBoxKinds = {kKindEngine, kKindFront, kKindRear, kKindVehicle};
+constexpr std::array<int, CommentsWindow::kBoxes> kBoxKinds = {kKindEngine, kKindFront, kKindRear,
+                                                               kKindVehicle};
 constexpr std::array<const char*, CommentsWindow::kBoxes> kBoxLabels = {
     "Engine Comments for:", "Front Suspension Comments for:", "Rear Suspension Comments for:",
     "Total Vehicle Comments for:"};
@@ -28,11 +29,16 @@ constexpr std::array<const char*, CommentsWindow::kBoxes> kBoxLabels = {
 
 std::string FrontTypeText(int type) {
   switch (type) {
-    case 0: return "Double A Arm with Coil Springs";
-    case 1: return "McPherson Strut with Coil Springs";
-    case 2: return "Straight Axle";
-    case 3: return "Double A Arm with Torsion Bars";
-    default: return "";
+    case 0:
+      return "Double A Arm with Coil Springs";
+    case 1:
+      return "McPherson Strut with Coil Springs";
+    case 2:
+      return "Straight Axle";
+    case 3:
+      return "Double A Arm with Torsion Bars";
+    default:
+      return "";
   }
 }
 
@@ -44,30 +50,35 @@ std::array<std::string, 4> MainSummaryLines(const SpecStore& specs, const Progra
   // engine (100 HP or less) shows its torque and HP with a decimal.
   const PowerCurvePeaks peaks = PeaksOf(specs.powerCurve);
   const char* power = peaks.peakHp > 100 ? "#####" : "####.0";
-  lines[0] = "Engine File: " + FileName(specs, kKindEngine) + std::string(10, ' ') + specs.Text(kMenuEngine, 1) +
-             " cubic inches,\n" + FormatNumber(peaks.peakTorque, power) + " ft lbs at " +
-             FormatNumber(peaks.rpmAtPeakTorque, "#####") + " RPM  and  " + FormatNumber(peaks.peakHp, power) +
-             " HP at " + FormatNumber(peaks.rpmAtPeakHp, "#####") + " RPM ";
+  lines[0] = "Engine File: " + FileName(specs, kKindEngine) + std::string(10, ' ') +
+             specs.Text(kMenuEngine, 1) + " cubic inches,\n" + FormatNumber(peaks.peakTorque, power) +
+             " ft lbs at " + FormatNumber(peaks.rpmAtPeakTorque, "#####") + " RPM  and  " +
+             FormatNumber(peaks.peakHp, power) + " HP at " + FormatNumber(peaks.rpmAtPeakHp, "#####") +
+             " RPM ";
 
-  lines[1] = "Weight: " + specs.Text(kMenuVehicle, 0) + " lbs    (" + specs.Text(kMenuVehicle, 1) + "% rear, " +
-             specs.Text(kMenuVehicle, 2) + "% left, " + specs.Text(kMenuVehicle, 3) + "% cross)\nAxle Ratio: " +
-             specs.Text(kMenuVehicle, 6) + std::string(10, ' ') + "Rear Tires: " + specs.Text(kMenuVehicle, 16) +
-             inch + " and " + specs.Text(kMenuVehicle, 17) + inch + " circumference";
+  lines[1] = "Weight: " + specs.Text(kMenuVehicle, 0) + " lbs    (" + specs.Text(kMenuVehicle, 1) +
+             "% rear, " + specs.Text(kMenuVehicle, 2) + "% left, " + specs.Text(kMenuVehicle, 3) +
+             "% cross)\nAxle Ratio: " + specs.Text(kMenuVehicle, 6) + std::string(10, ' ') +
+             "Rear Tires: " + specs.Text(kMenuVehicle, 16) + inch + " and " + specs.Text(kMenuVehicle, 17) +
+             inch + " circumference";
 
   const int frontType = RoundHalfEven(specs.Value(kMenuFront, 55));
   const std::string frontWord = frontType == 3 ? "Torsion Bar" : "Spring";
-  lines[2] = "Front Susp. File: " + FileName(specs, kKindFront) + "   " + FrontTypeText(frontType) + "   Track: " +
-             FormatNumber(specs.Value(kMenuFront, 39) + specs.Value(kMenuFront, 48), "###0.0") + inch + "\nRt " +
-             frontWord + ": " + specs.Text(kMenuFront, 34) + "  Lt " + frontWord + ": " + specs.Text(kMenuFront, 43) +
-             "        Rt Camber: " + specs.Text(kMenuFront, 37) + "  Lt Camber: " + specs.Text(kMenuFront, 46);
+  lines[2] =
+      "Front Susp. File: " + FileName(specs, kKindFront) + "   " + FrontTypeText(frontType) +
+      "   Track: " + FormatNumber(specs.Value(kMenuFront, 39) + specs.Value(kMenuFront, 48), "###0.0") +
+      inch + "\nRt " + frontWord + ": " + specs.Text(kMenuFront, 34) + "  Lt " + frontWord + ": " +
+      specs.Text(kMenuFront, 43) + "        Rt Camber: " + specs.Text(kMenuFront, 37) +
+      "  Lt Camber: " + specs.Text(kMenuFront, 46);
 
   // A negative index (no rear type chosen) names no type.
   std::string rearType;
   if (specs.PickIndex(kMenuRear, 0) >= 0) rearType = ChosenItemText(folder, specs, kMenuRear, 0).value_or("");
   const std::string rearWord = rearType.find("Torsion") != std::string::npos ? "Torsion Bar" : "Spring";
-  lines[3] = "Rear Susp. File: " + FileName(specs, kKindRear) + "   for " + rearType + "\nTrack: " +
-             FormatNumber(specs.Value(kMenuRear, 2) + specs.Value(kMenuRear, 10), "###0.0") + inch + "      Lt " +
-             rearWord + ": " + specs.Text(kMenuRear, 1) + "  Rt " + rearWord + ": " + specs.Text(kMenuRear, 9);
+  lines[3] = "Rear Susp. File: " + FileName(specs, kKindRear) + "   for " + rearType +
+             "\nTrack: " + FormatNumber(specs.Value(kMenuRear, 2) + specs.Value(kMenuRear, 10), "###0.0") +
+             inch + "      Lt " + rearWord + ": " + specs.Text(kMenuRear, 1) + "  Rt " + rearWord + ": " +
+             specs.Text(kMenuRear, 9);
   return lines;
 }
 
@@ -79,11 +90,21 @@ CommentsWindow::CommentsWindow(SpecStore& specs, CommentsOpener opener) : specs_
     box.text = specs.comments[kBoxKinds[i]];
   }
   switch (opener) {
-    case CommentsOpener::kEngine: boxes_[0].editable = true; break;
-    case CommentsOpener::kFront: boxes_[1].editable = true; break;
-    case CommentsOpener::kRear: boxes_[2].editable = true; break;
-    case CommentsOpener::kMainScreen: boxes_[3].editable = true; break;
-    case CommentsOpener::kResults: AllowEditingAny(); break;
+    case CommentsOpener::kEngine:
+      boxes_[0].editable = true;
+      break;
+    case CommentsOpener::kFront:
+      boxes_[1].editable = true;
+      break;
+    case CommentsOpener::kRear:
+      boxes_[2].editable = true;
+      break;
+    case CommentsOpener::kMainScreen:
+      boxes_[3].editable = true;
+      break;
+    case CommentsOpener::kResults:
+      AllowEditingAny();
+      break;
   }
 }
 

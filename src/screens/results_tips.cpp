@@ -4,7 +4,8 @@
 namespace ovw {
 
 TipText ResultsTipText(int tip) {
-  if (tip != kTipAnalyzeSuspension && tip != kTipCellDefinitions && tip != kTipOverRev && tip != kTipRollover) {
+  if (tip != kTipAnalyzeSuspension && tip != kTipCellDefinitions && tip != kTipOverRev &&
+      tip != kTipRollover) {
     return {};
   }
   TipContent content = TipFor(tip);

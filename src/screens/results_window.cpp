@@ -43,7 +43,8 @@ void ResultsWindow::AskAboutDataAmount() {
   auto question = DataAmountQuestionFor(last, state_.results.dataAmountWarningLevel);
   if (!question) return;
   Dialogs& dialogs = *state_.ports.dialogs;
-  if (dialogs.Ask(question->title, question->text, Buttons::YesNo, Answer::Yes, Icon::Question) != Answer::Yes) {
+  if (dialogs.Ask(question->title, question->text, Buttons::YesNo, Answer::Yes, Icon::Question) !=
+      Answer::Yes) {
     return;
   }
   auto items = ReadComboFile(state_.core.folder, kMenuConditions, 5);
@@ -72,10 +73,12 @@ void ResultsWindow::ShowTips() {
   TipFlags& tips = config.tips;
   if (tips.ShouldShow(kTipCellDefinitions)) {
     view_.ShowTip(kTipCellDefinitions);
-    state_.ports.dialogs->Message(kDefinitionsTitle, CellDefinitionExampleText(state_.lap.results), Icon::Information);
+    state_.ports.dialogs->Message(kDefinitionsTitle, CellDefinitionExampleText(state_.lap.results),
+                                  Icon::Information);
   }
   if (state_.results.statistics.rollover && tips.ShouldShow(kTipRollover)) view_.ShowTip(kTipRollover);
-  if (state_.results.statistics.highRpmRatio < 0.2 && tips.ShouldShow(kTipOverRev)) view_.ShowTip(kTipOverRev);
+  if (state_.results.statistics.highRpmRatio < 0.2 && tips.ShouldShow(kTipOverRev))
+    view_.ShowTip(kTipOverRev);
   if (state_.results.resultsShown == 4 && tips.ShouldShow(kTipAnalyzeSuspension)) {
     view_.ShowTip(kTipAnalyzeSuspension);
   }
@@ -83,7 +86,8 @@ void ResultsWindow::ShowTips() {
 
 void ResultsWindow::CellClicked(int row, int column) {
   const ResultsState& results = state_.results;
-  if (!results.gridFilled || row < 1 || row >= kResultsGridRows || column < 0 || column >= kResultsGridColumns) {
+  if (!results.gridFilled || row < 1 || row >= kResultsGridRows || column < 0 ||
+      column >= kResultsGridColumns) {
     return;
   }
   // Rows past the end of the run hold nothing to define.
@@ -135,7 +139,8 @@ void ResultsWindow::Closed() {
   view_.HideHistoryWindow();
   view_.RestoreMainPictures();
   ResultsState& results = state_.results;
-  if (!results.gridFilled || results.graphBaselineKind == kBaselineSaved || results.suspensionScreenFromMain) return;
+  if (!results.gridFilled || results.graphBaselineKind == kBaselineSaved || results.suspensionScreenFromMain)
+    return;
   BaselinePlotFile& baseline = state_.core.baselinePlot;
   for (int r = 0; r < kResultsGridRows; ++r) {
     for (int c = 0; c < kResultsGridColumns; ++c) baseline.Set(r, c, Trim(results.grid.Cell(r, c)));

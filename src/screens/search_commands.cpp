@@ -22,13 +22,11 @@ void WorkingCopyRestorePoint::ReadBack() {
   app_.core.specs.changed = flagsBefore_;
 }
 
-int AppSearchLaps::CalculateLap() {
-  return LapRowForSearch(calculation_.Calculate());
-}
+int AppSearchLaps::CalculateLap() { return LapRowForSearch(calculation_.Calculate()); }
 
 SearchEnv AppSearchEnv(AppState& app, MatchEndView* matchEndView) {
-  return SearchEnv{app.core.specs,   app.lap.search,     app.sim.estimatedCurve, app.lap.results,
-                   app.core.folder,  app.ports.dialogs,  app.ports.progress,     matchEndView};
+  return SearchEnv{app.core.specs,  app.lap.search,    app.sim.estimatedCurve, app.lap.results,
+                   app.core.folder, app.ports.dialogs, app.ports.progress,     matchEndView};
 }
 
 bool FindBestGearRatio(AppState& app, CalculationView* view) {

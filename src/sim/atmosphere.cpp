@@ -23,7 +23,9 @@ double Density(double pressure, double vapor, double tempF) {
 }
 
 // Saturation vapour pressure term of the psychrometric fit (in Hg at temperature T deg F).
-double SaturationTerm(double tempF) { return std::exp(-3.05673 + 0.0442591 * tempF - 0.00007048 * tempF * tempF); }
+double SaturationTerm(double tempF) {
+  return std::exp(-3.05673 + 0.0442591 * tempF - 0.00007048 * tempF * tempF);
+}
 
 // Dew point (deg F) of a vapour pressure x (in Hg), the fit both directions share.
 double DewPointPolynomial(double x) {

@@ -59,10 +59,10 @@ double HumidityFromDewPoint(double airTempF, double dewPointF);
 
 // Values of a typical-weather preset.
 struct TypicalWeatherValues {
-  double barometer = 30;  // in Hg
-  double temperature = 0; // deg F
-  double humidity = 0;    // %
-  double elevation = 0;   // ft
+  double barometer = 30;   // in Hg
+  double temperature = 0;  // deg F
+  double humidity = 0;     // %
+  double elevation = 0;    // ft
 };
 
 // The preset for a weather pick-list item text beginning "Typ ". Any other text says "should not

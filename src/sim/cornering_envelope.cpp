@@ -19,7 +19,8 @@ double TurnTopSpeed(const VehicleConstants& vc, const TorqueCurve& curve, double
     // The RPM runs up to the window's end, which it includes when it lands on it; the count only
     // bounds the loop for a window no engine has.
     const double span = high - low;
-    const int guard = span >= 0 && std::isfinite(span) ? static_cast<int>(std::min(span / step, 1e5)) + 2 : -1;
+    const int guard =
+        span >= 0 && std::isfinite(span) ? static_cast<int>(std::min(span / step, 1e5)) + 2 : -1;
     double rpm = low;
     for (int i = 0; i < guard && rpm <= high; ++i, rpm += step) {
       const double speed = rpm / ratio;
@@ -59,7 +60,9 @@ EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, 
   return in;
 }
 
-double BrakingFactor(double apexMph) { return apexMph > 60 ? std::max(0.05, 1 - 0.008 * (apexMph - 60)) : 1.0; }
+double BrakingFactor(double apexMph) {
+  return apexMph > 60 ? std::max(0.05, 1 - 0.008 * (apexMph - 60)) : 1.0;
+}
 
 namespace {
 
@@ -73,8 +76,8 @@ double GripLimitedApexSpeed(const VehicleConstants& vc, double apexRadius, doubl
   // A speed that no grip limits would climb forever; 2000 steps of 10 MPH is beyond any car.
   for (int guard = 0; guard < 100000; ++guard) {
     const LoadFactorSet f = LoadFactors(vc, apexBank, vc.liftFactor, apexRadius, v, W);
-    const double grip = gripScale * GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, W, 0,
-                                                   vc.rearFraction, balanceG, vc.wheelbase);
+    const double grip = gripScale * GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, W,
+                                                   0, vc.rearFraction, balanceG, vc.wheelbase);
     const double limit = CornerSpeedLimit(vc, grip, apexBank, vc.liftFactor, apexRadius, W);
     if (v > limit || !(v < 10000)) {
       if (step == 10) {
@@ -152,12 +155,14 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
       // Point 0 does not exist; the eased entry never rolls over, so the first point keeps its
       // own rollover speed.
       const double vrBefore =
-          h > 1 ? RolloverSpeed(vc, W, theta, vc.averageTrack, vc.cgHeight, turn.r[h - 1], vc.liftFactor) : vr;
+          h > 1 ? RolloverSpeed(vc, W, theta, vc.averageTrack, vc.cgHeight, turn.r[h - 1], vc.liftFactor)
+                : vr;
       b = (1.46667 * (vrBefore - vr) / dt) / 32.17;
       mark = 'R';
     } else {
-      const double mu = vc.brakingGrip * GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, W,
-                                                        env.brakingG[k], vc.rearFraction, gb, vc.wheelbase);
+      const double mu =
+          vc.brakingGrip * GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, W,
+                                          env.brakingG[k], vc.rearFraction, gb, vc.wheelbase);
       double z = (f.normal * mu) * (f.normal * mu) - f.lateral * f.lateral;
       if (z < 0) z = 0;
       b = f.normal * mu * std::sqrt(z) + ad;

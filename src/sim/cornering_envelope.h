@@ -23,14 +23,14 @@ double BrakingFactor(double apexMph);
 
 // Envelope over the turn model's points 1..mid (entry to apex). Single precision, as kept.
 struct CorneringEnvelope {
-  std::array<float, kTurnPointCount + 2> speed{};     // MPH
-  std::array<float, kTurnPointCount + 2> brakingG{};  // G, stored negative
-  std::array<float, kTurnPointCount + 2> lateralG{};  // Fy
+  std::array<float, kTurnPointCount + 2> speed{};       // MPH
+  std::array<float, kTurnPointCount + 2> brakingG{};    // G, stored negative
+  std::array<float, kTurnPointCount + 2> lateralG{};    // Fy
   std::array<float, kTurnPointCount + 2> loadFactor{};  // N
-  std::array<char, kTurnPointCount + 2> mark{};       // 'R' where rollover sets the speed, else ' '
-  double apexSpeed = 0;     // MPH
-  double brakingFactor = 1; // q: braking eases off for fast corners
-  double balanceG = 0;      // Gb
+  std::array<char, kTurnPointCount + 2> mark{};         // 'R' where rollover sets the speed, else ' '
+  double apexSpeed = 0;                                 // MPH
+  double brakingFactor = 1;                             // q: braking eases off for fast corners
+  double balanceG = 0;                                  // Gb
 };
 
 // Everything the envelope reads; a change in any of them rebuilds it, so a run never depends on
@@ -39,11 +39,11 @@ struct EnvelopeInputs {
   double brakingGrip = 0, bankDegrees = 0, weight = 0, liftFactor = 0, dragFactor = 0;
   double rearFraction = 0, rearTrack = 0, averageTrack = 0, wheelbase = 0, leftFraction = 0;
   double cgHeight = 0, circumferenceRatio = 0, tireSizeFactor = 0;
-  double topSpeed = 0;          // MPH, from TurnTopSpeed
-  double halfLap = 0;           // ft (bank effect)
-  double transition = 0;        // ft (braking fade before the apex)
-  double brakeFactor = 0;       // fb
-  double idealRatio = 0;        // ideal circumference ratio (stagger factor)
+  double topSpeed = 0;     // MPH, from TurnTopSpeed
+  double halfLap = 0;      // ft (bank effect)
+  double transition = 0;   // ft (braking fade before the apex)
+  double brakeFactor = 0;  // fb
+  double idealRatio = 0;   // ideal circumference ratio (stagger factor)
   bool operator==(const EnvelopeInputs&) const = default;
 };
 EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, double halfLapFt,
@@ -59,7 +59,8 @@ struct EnvelopeCache {
   EnvelopeInputs inputs;
   CorneringEnvelope envelope;
   // Rebuilds when the turn model was rebuilt or any input differs; true when it rebuilt.
-  bool Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt, const EnvelopeInputs& next);
+  bool Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt,
+              const EnvelopeInputs& next);
 };
 
 }  // namespace ovw

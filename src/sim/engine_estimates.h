@@ -24,19 +24,19 @@ struct EstimatedCurve {
 
 // What PowerCurveEstimate hands back; also its in-out peak torque and RPM for a mode other than 0.
 struct PowerEstimate {
-  double peakHp = 0;           // the HP passed in, rounded (tenths below 100, whole HP above)
-  double rpmAtPeakHp = 0;      // unchanged
-  double peakTorque = 0;       // lb-ft
+  double peakHp = 0;       // the HP passed in, rounded (tenths below 100, whole HP above)
+  double rpmAtPeakHp = 0;  // unchanged
+  double peakTorque = 0;   // lb-ft
   double rpmAtPeakTorque = 0;
-  int count = 0;               // index of the last point: 9
+  int count = 0;  // index of the last point: 9
 };
 
 // Fills the curve from the RPM of peak power, the peak HP and the displacement (mode 0 computes the
 // torque peak; another mode takes estimate.peakTorque and estimate.rpmAtPeakTorque as given).
 // Returns false and leaves estimate and curve as they were when the displacement, RPM or HP is not
 // above 0.
-bool PowerCurveEstimate(double rpmAtPeakHp, double peakHp, double cubicInches, int mode, PowerEstimate& estimate,
-                        EstimatedCurve& curve);
+bool PowerCurveEstimate(double rpmAtPeakHp, double peakHp, double cubicInches, int mode,
+                        PowerEstimate& estimate, EstimatedCurve& curve);
 
 // The power-curve row texts of an estimated point: RPM as is, torque "####.0" and
 // HP = torque x RPM / 5252 "#####.0".

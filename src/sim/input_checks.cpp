@@ -33,7 +33,9 @@ std::array<double, 4> CurrentHalfTracks(const SpecStore& specs) {
           specs.Value(kMenuRear, 2)};
 }
 
-bool BlankAfterTrim(const SpecStore& specs, int menu, int spec) { return Trim(specs.Text(menu, spec)).empty(); }
+bool BlankAfterTrim(const SpecStore& specs, int menu, int spec) {
+  return Trim(specs.Text(menu, spec)).empty();
+}
 
 // One track comparison line: "The car's <first> Track of <a> is <degree> larger than the <second>
 // Track of <b>." with a line break.
@@ -44,8 +46,8 @@ std::string TrackLine(const char* first, double a, const std::string& degree, co
 
 // Adds the line for one pair of tracks (front/rear sides or totals) when they differ by more than
 // the threshold; "Very Much" beyond the strong threshold. True when a line was added.
-bool CompareTracks(std::string& note, const char* nameA, double a, const char* nameB, double b, double threshold,
-                   double strong) {
+bool CompareTracks(std::string& note, const char* nameA, double a, const char* nameB, double b,
+                   double threshold, double strong) {
   std::string degree = std::fabs(a - b) > strong ? "Very Much" : "quite a bit";
   if (a - b > threshold) {
     note += TrackLine(nameA, a, degree, nameB, b);
@@ -59,8 +61,8 @@ bool CompareTracks(std::string& note, const char* nameA, double a, const char* n
 }
 
 // Runs one problem past the person (or the automatic mode). True when the checks may go on.
-bool Report(const std::string& problem, bool fatal, InputCheckMemory& memory, const InputCheckEnvironment& env,
-            InputCheckOutcome& outcome) {
+bool Report(const std::string& problem, bool fatal, InputCheckMemory& memory,
+            const InputCheckEnvironment& env, InputCheckOutcome& outcome) {
   memory.problemText = problem;
   memory.problemFatal = fatal;
   if (env.engineAutomatic) {
@@ -73,7 +75,8 @@ bool Report(const std::string& problem, bool fatal, InputCheckMemory& memory, co
   } else if (fatal) {
     env.dialogs.Message(kFatalTitle, problem + kBlankLine + "Calculations can not continue.", Icon::Critical);
   } else {
-    Answer a = env.dialogs.Ask(kWarningTitle, problem + kBlankLine + "Do you want to continue with the calculations?",
+    Answer a = env.dialogs.Ask(kWarningTitle,
+                               problem + kBlankLine + "Do you want to continue with the calculations?",
                                Buttons::YesNo, Answer::Yes, Icon::Question);
     if (a == Answer::Yes) {
       outcome.acceptedWarnings.push_back(problem);
@@ -222,23 +225,18 @@ std::vector<std::string> AutomaticResultsLines(const AutomaticRunSummary& run) {
   double lapDistance = 2 * run.lastRowFeet;
   double averageMph = lapTime != 0 ? lapDistance / lapTime * 0.6818 : 0;
   if (!std::isfinite(averageMph)) averageMph = 0;
-  return {FormatNumber(run.highestCurveRpm, "#####0"),
-          run.apexRpmCell,
-          FormatNumber(lapTime, "######.00"),
-          FormatNumber(lapDistance, "######0"),
-          run.infieldWidthText,
-          run.bankingText,
-          FormatNumber(averageMph, "####0.0"),
-          run.vehicleName,
-          run.errorText};
+  return {
+      FormatNumber(run.highestCurveRpm, "#####0"), run.apexRpmCell,      FormatNumber(lapTime, "######.00"),
+      FormatNumber(lapDistance, "######0"),        run.infieldWidthText, run.bankingText,
+      FormatNumber(averageMph, "####0.0"),         run.vehicleName,      run.errorText};
 }
 
 std::vector<std::string> AutomaticStopLines(const std::string& vehicleName, const std::string& collectedText,
                                             const std::string& problem) {
   std::vector<std::string> lines(7, "0");
   lines.push_back(vehicleName);
-  lines.push_back(std::string(kBlankLine) + collectedText + "Ovalwright calculations can not be done due to:" +
-                  kBlankLine + problem);
+  lines.push_back(std::string(kBlankLine) + collectedText +
+                  "Ovalwright calculations can not be done due to:" + kBlankLine + problem);
   return lines;
 }
 

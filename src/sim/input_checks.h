@@ -68,8 +68,8 @@ struct InputCheckEnvironment {
 };
 
 struct InputCheckOutcome {
-  bool abort = false;  // the calculation must not run
-  std::string problem;  // text of the problem that stopped it (empty when it may run)
+  bool abort = false;                         // the calculation must not run
+  std::string problem;                        // text of the problem that stopped it (empty when it may run)
   std::vector<std::string> acceptedWarnings;  // warnings the person (or the automatic mode) let pass
 };
 
@@ -94,14 +94,14 @@ constexpr const char* kAutomaticResultsFileName = "LapDtOut.txt";
 
 // What a normal end of a lap run hands to the automatic results file.
 struct AutomaticRunSummary {
-  double highestCurveRpm = 0;     // highest RPM of the entered power curve
-  std::string apexRpmCell;        // engine RPM of results row 0, as shown in the table
-  double lastRowTime = 0;         // time (s) of the last results row
-  double lastRowFeet = 0;         // distance (ft) of the last results row
-  std::string infieldWidthText;   // spec text as entered
-  std::string bankingText;        // spec text as entered
+  double highestCurveRpm = 0;    // highest RPM of the entered power curve
+  std::string apexRpmCell;       // engine RPM of results row 0, as shown in the table
+  double lastRowTime = 0;        // time (s) of the last results row
+  double lastRowFeet = 0;        // distance (ft) of the last results row
+  std::string infieldWidthText;  // spec text as entered
+  std::string bankingText;       // spec text as entered
   std::string vehicleName;
-  std::string errorText;          // collected error text of the run (empty when none)
+  std::string errorText;  // collected error text of the run (empty when none)
 };
 
 // The nine lines after a normal end of the lap run.

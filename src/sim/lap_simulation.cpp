@@ -33,11 +33,11 @@ namespace {
 // Two carriage returns: the blank line of the program's messages.
 constexpr const char* kBlankLine = "\r\r";
 
-constexpr double kTimeStep = 0.05;             // s
+constexpr double kTimeStep = 0.05;              // s
 constexpr double kDefaultReportInterval = 0.5;  // s, when the "Show Data" item cannot be read
-constexpr int kMaxSteps = 200000;              // 10000 s of driving for one half lap
+constexpr int kMaxSteps = 200000;               // 10000 s of driving for one half lap
 constexpr int kGear = 1;
-constexpr int kLastRunRow = kRunRowLimit - 1;  // 99
+constexpr int kLastRunRow = kRunRowLimit - 1;      // 99
 constexpr int kLastTableRow = kLapResultRows - 1;  // 207
 
 // A value the run can keep: finite and within single precision, like the table it goes into.
@@ -53,10 +53,10 @@ struct Dynamics {
 };
 // Every member, for the checks that keep the numbers finite.
 constexpr double Dynamics::*kDynamicsMembers[] = {
-    &Dynamics::t,     &Dynamics::s,      &Dynamics::v,      &Dynamics::a,       &Dynamics::re,
-    &Dynamics::rd,    &Dynamics::k,      &Dynamics::au,     &Dynamics::fraction, &Dynamics::throttlePct,
-    &Dynamics::lambda, &Dynamics::ab,    &Dynamics::radius, &Dynamics::normal,  &Dynamics::lateral,
-    &Dynamics::aero,  &Dynamics::reserve, &Dynamics::ap,    &Dynamics::sp,      &Dynamics::tr};
+    &Dynamics::t,      &Dynamics::s,       &Dynamics::v,      &Dynamics::a,        &Dynamics::re,
+    &Dynamics::rd,     &Dynamics::k,       &Dynamics::au,     &Dynamics::fraction, &Dynamics::throttlePct,
+    &Dynamics::lambda, &Dynamics::ab,      &Dynamics::radius, &Dynamics::normal,   &Dynamics::lateral,
+    &Dynamics::aero,   &Dynamics::reserve, &Dynamics::ap,     &Dynamics::sp,       &Dynamics::tr};
 
 enum class Flow {
   kNext,            // go on with the next statement
@@ -389,7 +389,8 @@ Flow LapRun::StepLoop() {
     }
     current_[kColDownForce] = d_.normal;
     current_[kColCornerGs] = d_.lateral;
-    if (!GuardOf(kStageBuffer, &Dynamics::normal, &Dynamics::lateral, &Dynamics::aero)) return Flow::kAbandoned;
+    if (!GuardOf(kStageBuffer, &Dynamics::normal, &Dynamics::lateral, &Dynamics::aero))
+      return Flow::kAbandoned;
 
     // I. At the apex of the next turn: the final row repeats the apex of row 0.
     if (d_.s >= halfLap_) {
@@ -413,8 +414,8 @@ Flow LapRun::StepLoop() {
     // J. Lift and brake.
     const Flow j = StepJ();
     if (j != Flow::kNext) return j;
-    if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::a, &Dynamics::ab, &Dynamics::lambda, &Dynamics::radius,
-                 &Dynamics::normal, &Dynamics::lateral))
+    if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::a, &Dynamics::ab, &Dynamics::lambda,
+                 &Dynamics::radius, &Dynamics::normal, &Dynamics::lateral))
       return Flow::kAbandoned;
 
     // K. A car that has stopped ends the table where its speed reached 0.
@@ -651,8 +652,8 @@ void LapRun::WriteResultsRow() {
     } else if (Automatic()) {
       state = kOverflowRestart;  // nobody to ask: the recommended answer
       return;
-    } else if (ctx_.dialogs.Ask(kTableFullTitle, TableFullText(), Buttons::YesNo, Answer::Yes, Icon::Question) ==
-               Answer::Yes) {
+    } else if (ctx_.dialogs.Ask(kTableFullTitle, TableFullText(), Buttons::YesNo, Answer::Yes,
+                                Icon::Question) == Answer::Yes) {
       state = kOverflowRestart;
       return;
     } else {
@@ -728,8 +729,8 @@ Flow LapRun::Abandon(const char* text) {
   if (Automatic()) {
     InputCheckMemory& memory = ctx_.sim.inputChecks;
     memory.collectedText += kBlankLine + std::string(text);
-    WriteAutomaticResultsFile(ctx_.folder,
-                              AutomaticStopLines(specs_.DisplayName(kKindVehicle), memory.collectedText, text));
+    WriteAutomaticResultsFile(
+        ctx_.folder, AutomaticStopLines(specs_.DisplayName(kKindVehicle), memory.collectedText, text));
   } else {
     ctx_.dialogs.Message(kCalculationStoppedTitle, text, Icon::Warning);
   }
@@ -785,7 +786,8 @@ double ReportInterval(const LapContext& ctx) {
   }
   const int index = ctx.specs.PickIndex(kMenuConditions, 5);
   double seconds = 0;
-  if (index >= 0 && index < static_cast<int>(lap.reportIntervals.size())) seconds = lap.reportIntervals[index];
+  if (index >= 0 && index < static_cast<int>(lap.reportIntervals.size()))
+    seconds = lap.reportIntervals[index];
   if (!(seconds > 0) || !Usable(seconds)) seconds = kDefaultReportInterval;
   // Rows closer than one time step would hold the car at the reported point.
   return std::max(seconds, kTimeStep);
@@ -796,8 +798,8 @@ int RunLapSimulation(LapContext& ctx) {
   return run.Run();
 }
 
-void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking, char accelMark,
-                      char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
+void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking,
+                      char accelMark, char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
   // The plain number-to-text form of a whole number: a blank before it unless it is negative.
   const int gear = RoundHalfAway(v[kColGear]);
   cells[kColGear] = (gear < 0 ? "" : " ") + std::to_string(gear);
@@ -855,8 +857,8 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   sim.torqueCurve = BuildTorqueCurve(specs.powerCurve, sim.air.powerCorrectionFactor);
   const InputCheckEnvironment env{ctx.dialogs, ctx.folder, ctx.startMode == StartMode::kEngineAutomatic,
                                   specs.DisplayName(kKindVehicle)};
-  const InputCheckOutcome checks =
-      CheckCalculationInputs(specs, sim.torqueCurve.peakHp, sim.torqueCurve.rpmAtPeakHp, sim.inputChecks, env);
+  const InputCheckOutcome checks = CheckCalculationInputs(specs, sim.torqueCurve.peakHp,
+                                                          sim.torqueCurve.rpmAtPeakHp, sim.inputChecks, env);
   out.acceptedWarnings = checks.acceptedWarnings;
   if (checks.abort) {
     out.status = CalculationStatus::kRefused;

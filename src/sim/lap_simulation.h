@@ -94,7 +94,7 @@ extern const char* const kCannotFinishText;
 
 // Stages named in "ERL=" of a run-time error.
 enum RunStage : int {
-  kStageSetUp = 10,      // air, power curve, vehicle constants, track values
+  kStageSetUp = 10,  // air, power curve, vehicle constants, track values
   kStageTurnModel = 20,
   kStageTopSpeed = 30,
   kStageEnvelope = 40,

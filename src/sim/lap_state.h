@@ -14,9 +14,9 @@ namespace ovw {
 
 // A search (fastest gear, Match Lap Times) running around the calculation.
 struct SearchFlags {
-  int state = 0;     // 0 no search; any other value: a search is running
-  int pass = 0;      // pass number shown in the progress window
-  bool cancel = false;  // Cancel pressed in the progress window during a search
+  int state = 0;                    // 0 no search; any other value: a search is running
+  int pass = 0;                     // pass number shown in the progress window
+  bool cancel = false;              // Cancel pressed in the progress window during a search
   std::string progressExplanation;  // the search's line in the progress window
   bool Running() const { return state != 0; }
 };

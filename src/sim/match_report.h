@@ -16,9 +16,9 @@ extern const char* const kMatchImportantNote;    // the red note under the specs
 extern const char* const kKeepNewSpecsButton;    // "Keep These New Specs"
 extern const char* const kReturnOldSpecsButton;  // "Return to Old Specs"
 extern const std::array<const char*, 3> kMatchPerformanceColumns;  // "Lap Time", "Highest RPM", "Lowest RPM"
-extern const char* const kSpecifiedPerfRow;      // "Specified Vehicle Perf"
-extern const char* const kObtainedPerfRow;       // "Perf Obtained from New Specs"
-extern const std::array<const char*, 3> kMatchSpecColumns;  // "Spec Name", "Old", "New"
+extern const char* const kSpecifiedPerfRow;                        // "Specified Vehicle Perf"
+extern const char* const kObtainedPerfRow;                         // "Perf Obtained from New Specs"
+extern const std::array<const char*, 3> kMatchSpecColumns;         // "Spec Name", "Old", "New"
 
 // How an obtained value is drawn.
 enum class MatchColour { kBlack, kBlue, kRed };

@@ -5,7 +5,8 @@
 
 namespace ovw {
 
-std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, int menu, int spec) {
+std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, int menu,
+                                          int spec) {
   int index = specs.PickIndex(menu, spec);
   if (index < 0) return std::nullopt;
   auto items = ReadComboFile(folder, menu, spec);

@@ -25,25 +25,25 @@ namespace {
 constexpr const char* kLineBreak = "\r\n";
 
 // Specs the searches read and move.
-constexpr int kCubicInches = 1;    // menu 1
-constexpr int kAxleRatio = 6;      // menu 2
-constexpr int kTireType = 14;      // menu 2
-constexpr int kTraction = 19;      // menu 2, %
-constexpr int kTrackType = 6;      // menu 5
-constexpr int kTrackLength = 8;    // menu 5, ft
-constexpr int kInfield = 9;        // menu 5, ft
-constexpr int kBanking = 10;       // menu 5, degrees
-constexpr int kDriver = 11;        // menu 5
-constexpr int kAccelStyle = 12;    // menu 5
-constexpr int kBrakeStyle = 13;    // menu 5
-constexpr int kMatchLowRpm = 0;    // menu 7
-constexpr int kMatchHighRpm = 1;   // menu 7
-constexpr int kMatchLapTime = 2;   // menu 7, s
-constexpr int kMatchKeepCurve = 3; // menu 7
-constexpr int kMatchEngine = 4;    // menu 7
+constexpr int kCubicInches = 1;     // menu 1
+constexpr int kAxleRatio = 6;       // menu 2
+constexpr int kTireType = 14;       // menu 2
+constexpr int kTraction = 19;       // menu 2, %
+constexpr int kTrackType = 6;       // menu 5
+constexpr int kTrackLength = 8;     // menu 5, ft
+constexpr int kInfield = 9;         // menu 5, ft
+constexpr int kBanking = 10;        // menu 5, degrees
+constexpr int kDriver = 11;         // menu 5
+constexpr int kAccelStyle = 12;     // menu 5
+constexpr int kBrakeStyle = 13;     // menu 5
+constexpr int kMatchLowRpm = 0;     // menu 7
+constexpr int kMatchHighRpm = 1;    // menu 7
+constexpr int kMatchLapTime = 2;    // menu 7, s
+constexpr int kMatchKeepCurve = 3;  // menu 7
+constexpr int kMatchEngine = 4;     // menu 7
 
-constexpr int kTopTireType = 4;     // the highest-grip item of the tire list
-constexpr double kTopDriver = 7;    // the fastest driving style
+constexpr int kTopTireType = 4;   // the highest-grip item of the tire list
+constexpr double kTopDriver = 7;  // the fastest driving style
 constexpr double kBottomDriver = 1;
 // A run must reach at least this row to count; an abandoned run ends at -1.
 constexpr int kFewestRows = 7;
@@ -59,7 +59,9 @@ double RatioOr(double a, double b, double previous) {
   return std::isfinite(r) ? r : previous;
 }
 
-double Cell(const LapResults& results, int row, int column) { return NumericValue(results.Cell(row, column)); }
+double Cell(const LapResults& results, int row, int column) {
+  return NumericValue(results.Cell(row, column));
+}
 
 // The item text at an index of a pick-list's COMBO file; "" when there is none.
 std::string ItemText(const ProgramFolder& folder, int menu, int spec, int index) {
@@ -160,9 +162,9 @@ void OfferFastestRatio(SearchEnv& env, FastestGearRecord& g) {
                            FormatNumber(NumericValue(best), "###.0") + kLineBreak + kLineBreak +
                            "Do you want to replace the current gear ratio of " + PlainNumber(g.startRatio) +
                            " with this ratio?";
-  const Answer answer =
-      env.dialogs ? env.dialogs->Ask("Found 'Fastest' Ratio", text, Buttons::YesNo, Answer::Yes, Icon::Question)
-                  : Answer::No;
+  const Answer answer = env.dialogs ? env.dialogs->Ask("Found 'Fastest' Ratio", text, Buttons::YesNo,
+                                                       Answer::Yes, Icon::Question)
+                                    : Answer::No;
   if (answer == Answer::Yes) {
     g.accepted = true;
     env.specs.SetText(kMenuVehicle, kAxleRatio, best);
@@ -204,7 +206,8 @@ void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
 // estimated (the table is then left alone).
 bool InstallEstimatedEngine(SearchEnv& env, MatchRecord& m, double peakHp, double& roundedHp) {
   PowerEstimate estimate;
-  if (!PowerCurveEstimate(m.peakPowerRpm, peakHp, m.cubicInches, 0, estimate, env.estimatedCurve)) return false;
+  if (!PowerCurveEstimate(m.peakPowerRpm, peakHp, m.cubicInches, 0, estimate, env.estimatedCurve))
+    return false;
   roundedHp = estimate.peakHp;
   m.estimatedPeakTorque = estimate.peakTorque;
   WriteEstimatedCurve(env.estimatedCurve, env.specs.powerCurve);
@@ -227,19 +230,27 @@ void LimitCheck(SpecStore& specs, std::string& log, int menu, int spec, double u
   if (mark && !MatchLogHas(log, word)) log += std::string(mark) + word + " ";
 }
 
-bool TractionAtLimit(const std::string& log) { return MatchLogHas(log, "Lestrac") || MatchLogHas(log, "Mortrac"); }
-bool BankingAtLimit(const std::string& log) { return MatchLogHas(log, "Lesbank") || MatchLogHas(log, "Morbank"); }
-bool InfieldAtLimit(const std::string& log) { return MatchLogHas(log, "Lesinfd") || MatchLogHas(log, "Morinfd"); }
+bool TractionAtLimit(const std::string& log) {
+  return MatchLogHas(log, "Lestrac") || MatchLogHas(log, "Mortrac");
+}
+bool BankingAtLimit(const std::string& log) {
+  return MatchLogHas(log, "Lesbank") || MatchLogHas(log, "Morbank");
+}
+bool InfieldAtLimit(const std::string& log) {
+  return MatchLogHas(log, "Lesinfd") || MatchLogHas(log, "Morinfd");
+}
 
 void MoveBanking(SpecStore& specs, MatchRecord& m, double change) {
-  specs.SetText(kMenuConditions, kBanking, FormatNumber(specs.Value(kMenuConditions, kBanking) + change, "###0.0"));
+  specs.SetText(kMenuConditions, kBanking,
+                FormatNumber(specs.Value(kMenuConditions, kBanking) + change, "###0.0"));
   LimitCheck(specs, m.matchLog, kMenuConditions, kBanking, m.bankingUpper, m.bankingLower, "###0.0", "bank");
   // Once banking has moved, traction may move again.
   if (!BankingAtLimit(m.matchLog)) RemoveMatchLogEntry(m.matchLog, "trac");
 }
 
 void ScaleInfield(SpecStore& specs, MatchRecord& m, double factor) {
-  specs.SetText(kMenuConditions, kInfield, FormatNumber(specs.Value(kMenuConditions, kInfield) * factor, "#####0"));
+  specs.SetText(kMenuConditions, kInfield,
+                FormatNumber(specs.Value(kMenuConditions, kInfield) * factor, "#####0"));
   LimitCheck(specs, m.matchLog, kMenuConditions, kInfield, m.infieldUpper, m.infieldLower, "#####0", "infd");
   if (!InfieldAtLimit(m.matchLog)) {
     RemoveMatchLogEntry(m.matchLog, "trac");
@@ -247,7 +258,9 @@ void ScaleInfield(SpecStore& specs, MatchRecord& m, double factor) {
   }
 }
 
-void SetTireType(SpecStore& specs, double type) { specs.SetText(kMenuVehicle, kTireType, FormatNumber(type, "0")); }
+void SetTireType(SpecStore& specs, double type) {
+  specs.SetText(kMenuVehicle, kTireType, FormatNumber(type, "0"));
+}
 
 // Rule 1: traction factor toward the turn speed, stepping the tire type when the factor leaves
 // 60..100, at most two types away from the start.
@@ -420,7 +433,9 @@ std::string FastestGearRecord::BestRatioText() const {
   return Trim(ratioTexts[bestEvaluation]);
 }
 
-bool MatchLogHas(const std::string& log, std::string_view word) { return log.find(word) != std::string::npos; }
+bool MatchLogHas(const std::string& log, std::string_view word) {
+  return log.find(word) != std::string::npos;
+}
 
 void RemoveMatchLogEntry(std::string& log, std::string_view word) {
   const size_t at = log.find(word);
@@ -470,12 +485,15 @@ MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& 
   const PowerCurvePeaks& was = m.startPeaks;
   const int driverItem = m.driverWasZero ? 0 : RoundHalfEven(m.driver0);
   r.specs = {
-      {"Engine Pk Tq (full curve)", FormatNumber(was.peakTorque, "#####.0"), FormatNumber(now.peakTorque, "#####.0")},
+      {"Engine Pk Tq (full curve)", FormatNumber(was.peakTorque, "#####.0"),
+       FormatNumber(now.peakTorque, "#####.0")},
       {"Engine Pk HP (full curve)", FormatNumber(was.peakHp, "#####.0"), FormatNumber(now.peakHp, "#####.0")},
-      {"Eng Pk HP RPM (full curve)", FormatNumber(was.rpmAtPeakHp, "####0"), FormatNumber(now.rpmAtPeakHp, "#####0")},
+      {"Eng Pk HP RPM (full curve)", FormatNumber(was.rpmAtPeakHp, "####0"),
+       FormatNumber(now.rpmAtPeakHp, "#####0")},
       {"Tire Traction Factor", FormatNumber(m.traction0, "###.0"), specs.Text(kMenuVehicle, kTraction)},
       {"Tire Type", ShortTireTypeText(ItemText(folder, kMenuVehicle, kTireType, m.tireType0)),
-       ShortTireTypeText(ItemText(folder, kMenuVehicle, kTireType, specs.PickIndex(kMenuVehicle, kTireType)))},
+       ShortTireTypeText(
+           ItemText(folder, kMenuVehicle, kTireType, specs.PickIndex(kMenuVehicle, kTireType)))},
       {"Infield Width, ft", m.infield0Text, specs.Text(kMenuConditions, kInfield)},
       {"Banking, deg", m.banking0Text, specs.Text(kMenuConditions, kBanking)},
       {"Driving Style", ShortDrivingStyleText(ItemText(folder, kMenuConditions, kDriver, driverItem)),
@@ -551,7 +569,9 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
                                  MatchRestorePoint& workingCopy, const MatchEntries& entries) {
   MatchCommandResult result;
   const std::vector<SpecHelpEntry> help = ReadSpecHelp(env.folder, kMenuMatch);
-  auto caption = [&](int spec) { return spec < static_cast<int>(help.size()) ? help[spec].caption : std::string(); };
+  auto caption = [&](int spec) {
+    return spec < static_cast<int>(help.size()) ? help[spec].caption : std::string();
+  };
   auto refuse = [&](int spec) {
     result.message = caption(spec) + " must be specified before performance can be matched.";
     if (env.dialogs) env.dialogs->Message("", result.message);

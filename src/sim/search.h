@@ -64,13 +64,13 @@ struct FastestGearRecord {
 
 // Errors of one run against the measured car (fractions; see MatchRecord).
 struct MatchErrors {
-  double lapTime = 0;    // Tsim, s: 2 x the time of the last row
-  double lowRpm = 0;     // Lsim: engine RPM at the apex (row 0)
-  double highRpm = 0;    // Hsim: highest engine RPM of rows 1 on (0 when none is above 0)
-  double throttle = 0;   // thr: average % throttle of the turn rows with throttle above 1
-  double eL = 0;         // (LT - Lsim) / LT: positive when the real car is faster through the turn
-  double eH = 0;         // (HM - Hsim) / HM
-  double eT = 0;         // (Tsim - TM) / TM: positive when the simulated car is slower
+  double lapTime = 0;   // Tsim, s: 2 x the time of the last row
+  double lowRpm = 0;    // Lsim: engine RPM at the apex (row 0)
+  double highRpm = 0;   // Hsim: highest engine RPM of rows 1 on (0 when none is above 0)
+  double throttle = 0;  // thr: average % throttle of the turn rows with throttle above 1
+  double eL = 0;        // (LT - Lsim) / LT: positive when the real car is faster through the turn
+  double eH = 0;        // (HM - Hsim) / HM
+  double eT = 0;        // (Tsim - TM) / TM: positive when the simulated car is slower
 };
 
 // Step levels, coarse to fine; every evaluation starts at the first.
@@ -80,15 +80,15 @@ constexpr int kMatchPassLimit = 100;
 
 struct MatchRecord {
   // Engine and match inputs.
-  double cubicInches = 0;      // CI (1, 1)
-  double highRpm = 0;          // HM (7, 1), measured highest RPM on the straight
-  std::string engineText;      // item of the engine-description pick-list (7, 4)
-  double peakPowerRpm = 0;     // Np = 0.87 HM, RPM of peak power of an estimated curve
+  double cubicInches = 0;        // CI (1, 1)
+  double highRpm = 0;            // HM (7, 1), measured highest RPM on the straight
+  std::string engineText;        // item of the engine-description pick-list (7, 4)
+  double peakPowerRpm = 0;       // Np = 0.87 HM, RPM of peak power of an estimated curve
   double peakPowerEstimate = 0;  // Pe, HP
-  double lowRpm = 0;           // LM (7, 0), measured lowest RPM in the turn
-  double lowRpmTarget = 0;     // LT, working target for the lowest RPM
-  double lapTime = 0;          // TM (7, 2), measured lap time, s
-  int keepCurve = -1;          // K, the (7, 3) item; estimates and power changes only when 0
+  double lowRpm = 0;             // LM (7, 0), measured lowest RPM in the turn
+  double lowRpmTarget = 0;       // LT, working target for the lowest RPM
+  double lapTime = 0;            // TM (7, 2), measured lap time, s
+  int keepCurve = -1;            // K, the (7, 3) item; estimates and power changes only when 0
 
   // Vehicle and track as they were at the start.
   double infield0 = 0;  // W0 (5, 9), ft
@@ -98,8 +98,8 @@ struct MatchRecord {
   double trackLength = 0;  // Lt (5, 8), ft
   double driver0 = 0;      // D0, the reference driving style
   bool driverWasZero = false;
-  int tireType0 = 0;         // T0 (2, 14)
-  double traction0 = 0;      // TF0 (2, 19), %
+  int tireType0 = 0;     // T0 (2, 14)
+  double traction0 = 0;  // TF0 (2, 19), %
   PowerCurvePeaks startPeaks;
 
   // Limits.
@@ -107,12 +107,12 @@ struct MatchRecord {
   double bankingUpper = 0, bankingLower = 0;  // Bu, Bl, degrees
 
   // Working values.
-  double currentPower = 0;          // HPc, HP of the estimated curve now in the table
-  double estimatedPeakTorque = 0;   // lb-ft
-  int lapShift = 0;                 // k: 0, then +/- 1, 2, 3
-  double level = 5;                 // d
-  std::string matchLog;             // MatchLog: eight-character entries "Mortrac " ...
-  MatchErrors errors;               // of the last evaluated run
+  double currentPower = 0;         // HPc, HP of the estimated curve now in the table
+  double estimatedPeakTorque = 0;  // lb-ft
+  int lapShift = 0;                // k: 0, then +/- 1, 2, 3
+  double level = 5;                // d
+  std::string matchLog;            // MatchLog: eight-character entries "Mortrac " ...
+  MatchErrors errors;              // of the last evaluated run
 };
 
 // MatchLog: whether it holds a word ("Lestrac", "bank", ...), and removing the entry of a word
@@ -162,8 +162,8 @@ MatchErrors MeasureMatchErrors(const LapResults& results, int lastResultRow, con
 
 // The match-end window's content from the record, the specs as the last run left them and the
 // pass counter.
-MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& folder, const MatchRecord& match,
-                                   int pass);
+MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& folder,
+                                   const MatchRecord& match, int pass);
 
 // ---- Commands -----------------------------------------------------------------------------------
 

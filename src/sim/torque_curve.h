@@ -42,7 +42,8 @@ struct EngineOutput {
 // limitToUpper (the lap's main loop) an RPM above the engine upper limit is first brought down to
 // it. At or below the low point the RPM is raised to the low point and the torque is 0; at or
 // above the end point the torque is 0.
-EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double throttle, bool limitToUpper = false);
+EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double throttle,
+                            bool limitToUpper = false);
 
 // Rotating inertia of the engine from its displacement (1, 1) and the clutch/flywheel choice
 // (1, 2), to one decimal; never below 0.

@@ -151,19 +151,32 @@ struct KnownTrack {
 
 // Searched in this order; the first name found in the upper-cased item text wins.
 constexpr KnownTrack kKnownTracks[] = {
-    {"BEECH RIDGE", 8, 280, 1758},     {"HOLLAND NY", 20, 315, 1980},
-    {"JENNERSTOWN", 9, 439, 2756},     {"LEE ", 20, 315, 1980},
-    {"NAZARETH", 10, 840, 5280},       {"RIVERSIDE", 8, 210, 1320},
-    {"STAR", 8, 210, 1320},            {"STRATFORD", 12, 210, 1320},
-    {"THOMPSON", 15, 525, 3300},       {"TIOGA", 8, 280, 1760},
-    {"WINCHESTER", 10, 210, 1320},     {"ATLANTA", 24, 1700, 7920},
-    {"BRISTOL", 36, 482, 2814},        {"DARLINGTON", 24, 1514, 7212},
-    {"DAYTONA", 31, 1900, 13200},      {"DOVER", 24, 1000, 5280},
-    {"INDIANAPOLIS", 9, 2100, 13200},  {"MILWAUKEE", 9, 950, 5280},
-    {"MICHIGAN (MIS)", 18, 1915, 10560}, {"MARTINSVILLE", 12, 375, 2777},
-    {"NEW HAMPSHIRE", 12, 823, 5586},  {"PHEONIX", 11, 932, 5280},
-    {"RICHMOND", 14, 713, 3960},       {"ROCKINGHAM", 22, 839, 5370},
-    {"TALLADEGA", 33, 1924, 14044},    {"WILKSBORO", 14, 624, 3300},
+    {"BEECH RIDGE", 8, 280, 1758},
+    {"HOLLAND NY", 20, 315, 1980},
+    {"JENNERSTOWN", 9, 439, 2756},
+    {"LEE ", 20, 315, 1980},
+    {"NAZARETH", 10, 840, 5280},
+    {"RIVERSIDE", 8, 210, 1320},
+    {"STAR", 8, 210, 1320},
+    {"STRATFORD", 12, 210, 1320},
+    {"THOMPSON", 15, 525, 3300},
+    {"TIOGA", 8, 280, 1760},
+    {"WINCHESTER", 10, 210, 1320},
+    {"ATLANTA", 24, 1700, 7920},
+    {"BRISTOL", 36, 482, 2814},
+    {"DARLINGTON", 24, 1514, 7212},
+    {"DAYTONA", 31, 1900, 13200},
+    {"DOVER", 24, 1000, 5280},
+    {"INDIANAPOLIS", 9, 2100, 13200},
+    {"MILWAUKEE", 9, 950, 5280},
+    {"MICHIGAN (MIS)", 18, 1915, 10560},
+    {"MARTINSVILLE", 12, 375, 2777},
+    {"NEW HAMPSHIRE", 12, 823, 5586},
+    {"PHEONIX", 11, 932, 5280},
+    {"RICHMOND", 14, 713, 3960},
+    {"ROCKINGHAM", 22, 839, 5370},
+    {"TALLADEGA", 33, 1924, 14044},
+    {"WILKSBORO", 14, 624, 3300},
 };
 
 struct TypicalSize {
@@ -173,11 +186,13 @@ struct TypicalSize {
 };
 
 constexpr TypicalSize kTypicalSizes[] = {
-    {"1/4", 1320, 280},  {"1/3", 1760, 375},  {"3/8", 1980, 400},  {"1/2", 2640, 500},
-    {"5/8", 3300, 575},  {"1.0", 5280, 1000}, {"1.5", 7920, 1500}, {"2.0", 10560, 1750},
+    {"1/4", 1320, 280}, {"1/3", 1760, 375},  {"3/8", 1980, 400},  {"1/2", 2640, 500},
+    {"5/8", 3300, 575}, {"1.0", 5280, 1000}, {"1.5", 7920, 1500}, {"2.0", 10560, 1750},
 };
 
-bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view word) {
+  return text.find(word) != std::string_view::npos;
+}
 
 }  // namespace
 

@@ -58,9 +58,8 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   const double L = vc.wheelbase;
 
   // Efficiency can not reach 0 even for a choice beyond the lists.
-  vc.driveEfficiency = AtLeast(DriveEfficiency(specs.PickIndex(kMenuVehicle, 12), gearRatio,
-                                               specs.PickIndex(kMenuVehicle, 7)),
-                               0.01);
+  vc.driveEfficiency = AtLeast(
+      DriveEfficiency(specs.PickIndex(kMenuVehicle, 12), gearRatio, specs.PickIndex(kMenuVehicle, 7)), 0.01);
   vc.rearFraction = Spec(specs, kMenuVehicle, 1) / 100;
   vc.leftFraction = Spec(specs, kMenuVehicle, 2) / 100;
   vc.liftFactor = 0.5 * rho * cl * area;
@@ -115,13 +114,39 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   vc.balanceG = BalanceG(vc.averageTrack, vc.cgHeight, vc.leftFraction);
 
   // Specs within the model's range keep all of these finite; the guard is for what no car has.
-  double* all[] = {&vc.driveEfficiency, &vc.liftFactor, &vc.dragFactor, &vc.aeroDrag, &vc.tireRadius,
-                   &vc.circumferenceRatio, &vc.grip, &vc.tireSizeFactor, &vc.brakeFactor, &vc.brakingGrip,
-                   &vc.accelFactor, &vc.rollOnTime, &vc.accelFactor2, &vc.gripDeficit, &vc.driveGrip,
-                   &vc.tractionMultiplier, &vc.bank, &vc.straightBank, &vc.bankBlendRadius, &vc.frontTrack,
-                   &vc.rearTrack, &vc.averageTrack, &vc.corneringDrag, &vc.wheelInertia, &vc.rollingCoefficient,
-                   &vc.rollingForce, &vc.vehicleInertia, &vc.forceToTorque, &vc.tireRadiusFt,
-                   &vc.engineInertiaTerm, &vc.rpmPerMph, &vc.mphPerRpm, &vc.turnRadius};
+  double* all[] = {&vc.driveEfficiency,
+                   &vc.liftFactor,
+                   &vc.dragFactor,
+                   &vc.aeroDrag,
+                   &vc.tireRadius,
+                   &vc.circumferenceRatio,
+                   &vc.grip,
+                   &vc.tireSizeFactor,
+                   &vc.brakeFactor,
+                   &vc.brakingGrip,
+                   &vc.accelFactor,
+                   &vc.rollOnTime,
+                   &vc.accelFactor2,
+                   &vc.gripDeficit,
+                   &vc.driveGrip,
+                   &vc.tractionMultiplier,
+                   &vc.bank,
+                   &vc.straightBank,
+                   &vc.bankBlendRadius,
+                   &vc.frontTrack,
+                   &vc.rearTrack,
+                   &vc.averageTrack,
+                   &vc.corneringDrag,
+                   &vc.wheelInertia,
+                   &vc.rollingCoefficient,
+                   &vc.rollingForce,
+                   &vc.vehicleInertia,
+                   &vc.forceToTorque,
+                   &vc.tireRadiusFt,
+                   &vc.engineInertiaTerm,
+                   &vc.rpmPerMph,
+                   &vc.mphPerRpm,
+                   &vc.turnRadius};
   for (double* v : all) *v = FiniteOr(*v, 0);
   return vc;
 }
@@ -200,8 +225,8 @@ double TireLoadFactor(double loadLb, double k) {
 }
 
 double GripLoadFactor(const VehicleConstants& vc, double normal, double lateral, double cgHeightIn,
-                      double averageTrackFt, double weightLb, double accelG, double rearFraction, double balanceG,
-                      double wheelbaseIn) {
+                      double averageTrackFt, double weightLb, double accelG, double rearFraction,
+                      double balanceG, double wheelbaseIn) {
   const double wheelbase = AtLeast(wheelbaseIn, 1);
   const double track = AtLeast(averageTrackFt, kSmallestTrackFt);
   const double rearShare = rearFraction + accelG * cgHeightIn / wheelbase;
@@ -245,13 +270,13 @@ double AccelerationFromTorque(const VehicleConstants& vc, double engineTorque, d
   const double je = clutchLocked ? vc.engineInertiaTerm : 0;
   const double inertia = vc.vehicleInertia + je;
   if (!(inertia > 0)) return 0;
-  const double a = (engineTorque * throttle - resistanceTorque) / inertia * vc.overallRatio * (vc.tireRadius / 12) *
-                   vc.driveEfficiency;
+  const double a = (engineTorque * throttle - resistanceTorque) / inertia * vc.overallRatio *
+                   (vc.tireRadius / 12) * vc.driveEfficiency;
   return FiniteOr(a, 0);
 }
 
-TractionResult TractionLimit(const VehicleConstants& vc, double normal, double lateral, double aero, double accelG,
-                             double mph) {
+TractionResult TractionLimit(const VehicleConstants& vc, double normal, double lateral, double aero,
+                             double accelG, double mph) {
   const double W = vc.weight;
   const double h = vc.cgHeight;
   const double L = AtLeast(vc.wheelbase, 1);

@@ -17,52 +17,52 @@ namespace ovw {
 struct VehicleConstants {
   // Specs the routines use directly. Weight, wheelbase, tire circumferences and the gear ratios
   // are held at small positive floors (1 lb, 1 in, 1 in, 0.01), so no formula divides by zero.
-  double weight = 0;         // W, lb
-  double cgHeight = 0;       // h, in
-  double wheelbase = 0;      // L, in
-  double bankDegrees = 0;    // track banking, deg
-  double turnRadius = 0;     // Rt = (infield width + 30) / 2, ft
-  double airDensity = 0;     // lb/ft^3
-  double airTemperature = 0; // deg F
+  double weight = 0;          // W, lb
+  double cgHeight = 0;        // h, in
+  double wheelbase = 0;       // L, in
+  double bankDegrees = 0;     // track banking, deg
+  double turnRadius = 0;      // Rt = (infield width + 30) / 2, ft
+  double airDensity = 0;      // lb/ft^3
+  double airTemperature = 0;  // deg F
 
-  double driveEfficiency = 0;   // eta, at least 0.01
-  double rearFraction = 0;      // r
-  double leftFraction = 0;      // l
-  double liftFactor = 0;        // KL, lb per (ft/s)^2 (negative: downforce)
-  double dragFactor = 0;        // KD, lb per (ft/s)^2
-  double aeroDrag = 0;          // Cd', lb per MPH^2
-  double tireRadius = 0;        // rt, rolling radius, in
+  double driveEfficiency = 0;     // eta, at least 0.01
+  double rearFraction = 0;        // r
+  double leftFraction = 0;        // l
+  double liftFactor = 0;          // KL, lb per (ft/s)^2 (negative: downforce)
+  double dragFactor = 0;          // KD, lb per (ft/s)^2
+  double aeroDrag = 0;            // Cd', lb per MPH^2
+  double tireRadius = 0;          // rt, rolling radius, in
   double circumferenceRatio = 0;  // s = left / right rear circumference
-  double grip = 0;              // mu
-  double tireSizeFactor = 0;    // G, at least 1
-  double brakeFactor = 0;       // fb
-  double brakingGrip = 0;       // mu_b
-  double accelFactor = 0;       // fa
-  double rollOnTime = 0;        // ton, s
-  double accelFactor2 = 0;      // fa'
-  double gripDeficit = 0;       // delta
-  double driveGrip = 0;         // mu_d
+  double grip = 0;                // mu
+  double tireSizeFactor = 0;      // G, at least 1
+  double brakeFactor = 0;         // fb
+  double brakingGrip = 0;         // mu_b
+  double accelFactor = 0;         // fa
+  double rollOnTime = 0;          // ton, s
+  double accelFactor2 = 0;        // fa'
+  double gripDeficit = 0;         // delta
+  double driveGrip = 0;           // mu_d
   double tractionMultiplier = 0;  // M
-  double bank = 0;              // theta, rad
-  double straightBank = 0;      // theta_s, rad
-  double bankBlendRadius = 0;   // Rb, ft
-  double frontTrack = 0;        // ft
-  double rearTrack = 0;         // ft
-  double averageTrack = 0;      // T, ft (at least 0.1 where the routines divide by it)
+  double bank = 0;                // theta, rad
+  double straightBank = 0;        // theta_s, rad
+  double bankBlendRadius = 0;     // Rb, ft
+  double frontTrack = 0;          // ft
+  double rearTrack = 0;           // ft
+  double averageTrack = 0;        // T, ft (at least 0.1 where the routines divide by it)
   double idealCircumferenceRatio = 0;
-  double corneringDrag = 0;     // kc
-  double wheelInertia = 0;      // Jw
+  double corneringDrag = 0;       // kc
+  double wheelInertia = 0;        // Jw
   double rollingCoefficient = 0;  // crr
-  double rollingForce = 0;      // Frr, lb
-  double vehicleInertia = 0;    // Jv
-  double overallRatio = 0;      // Rg = transmission ratio x axle ratio
-  double forceToTorque = 0;     // (rt / Rg) / 12: lb at the tires to lb-ft at the engine
-  double tireRadiusFt = 0;      // rt / 12
-  double engineInertia = 0;     // EngineInertia of the engine
-  double engineInertiaTerm = 0; // Je = EngineInertia x Rg^2
-  double rpmPerMph = 0;         // 168 x Rg / rt
-  double mphPerRpm = 0;         // its inverse, used while stepping
-  double balanceG = 0;          // Gb, the lateral G that balances the left weight
+  double rollingForce = 0;        // Frr, lb
+  double vehicleInertia = 0;      // Jv
+  double overallRatio = 0;        // Rg = transmission ratio x axle ratio
+  double forceToTorque = 0;       // (rt / Rg) / 12: lb at the tires to lb-ft at the engine
+  double tireRadiusFt = 0;        // rt / 12
+  double engineInertia = 0;       // EngineInertia of the engine
+  double engineInertiaTerm = 0;   // Je = EngineInertia x Rg^2
+  double rpmPerMph = 0;           // 168 x Rg / rt
+  double mphPerRpm = 0;           // its inverse, used while stepping
+  double balanceG = 0;            // Gb, the lateral G that balances the left weight
 };
 
 // The constants for a run from the specs and the air of ComputeAirConditions. Every constant is a
@@ -100,8 +100,8 @@ double RolloverSpeed(const VehicleConstants& vc, double weightLb, double bankRad
 // Friction multiplier for the loaded outside tires: N, Fy, CG height h (in), average track T (ft),
 // W (lb), acceleration a (G), rear fraction r, BalanceG Gb, wheelbase L (in).
 double GripLoadFactor(const VehicleConstants& vc, double normal, double lateral, double cgHeightIn,
-                      double averageTrackFt, double weightLb, double accelG, double rearFraction, double balanceG,
-                      double wheelbaseIn);
+                      double averageTrackFt, double weightLb, double accelG, double rearFraction,
+                      double balanceG, double wheelbaseIn);
 
 // Friction multiplier of one tire for its load (lb) and a tire parameter k.
 double TireLoadFactor(double loadLb, double k);
@@ -122,8 +122,8 @@ struct TractionResult {
   double limit = 0;    // largest forward acceleration, G
   double reserve = 0;  // longitudinal grip reserve
 };
-TractionResult TractionLimit(const VehicleConstants& vc, double normal, double lateral, double aero, double accelG,
-                             double mph);
+TractionResult TractionLimit(const VehicleConstants& vc, double normal, double lateral, double aero,
+                             double accelG, double mph);
 
 // Aerodynamics preset of an aerodynamics-type pick-list item.
 struct AeroValues {

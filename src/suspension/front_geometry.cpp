@@ -9,7 +9,6 @@
 #include "core/spec_store.h"
 #include "core/text_number.h"
 #include "platform/ports.h"
-#include "core/text_number.h"
 #include "suspension/front_report.h"
 
 namespace ovw {
@@ -158,7 +157,9 @@ void PlaceStatic(FrontGeometryState& state, const FrontInputs& in, FrontScreenFi
   g.lateralShift = 0;
 }
 
-double LowerArmAngle(const FrontCorner& c) { return std::atan(LineSlope(c.lowerPivot, c.lowerBall)) * kRadToDeg; }
+double LowerArmAngle(const FrontCorner& c) {
+  return std::atan(LineSlope(c.lowerPivot, c.lowerBall)) * kRadToDeg;
+}
 
 // Angle of the steering axis (lower to upper ball joint) from the +X direction, 0..180 degrees.
 double SteeringAxisAngle(const FrontCorner& c, int side) {
@@ -217,7 +218,8 @@ void MoveLayout(FrontGeometryState& state, const FrontInputs& in, double rollDeg
         state.solveStatus[side] = status;
         if (status != 0) state.geometryFailed = true;
       }
-      Put(c.lowerPad, MoveWithArm(s.lowerPivot, c.lowerPivot, sv.lowerArmAngle[side], LowerArmAngle(c), s.lowerPad));
+      Put(c.lowerPad,
+          MoveWithArm(s.lowerPivot, c.lowerPivot, sv.lowerArmAngle[side], LowerArmAngle(c), s.lowerPad));
     }
   } else {
     // Straight axle: axle and tires stay; the panhard bar's body mount moves with the body and
@@ -300,8 +302,9 @@ void DeriveResults(FrontGeometryState& state, const FrontInputs& in, const PassC
       Put(s.steeringAxisAngle, SteeringAxisAngle(c, side));
       Put(s.kingPinAngle, side == kLeftSide ? 90 - s.steeringAxisAngle : s.steeringAxisAngle - 90);
       Put(s.spindleAngle, StaticCamber(in, side) + s.kingPinAngle);
-      double xg = c.lowerBall.x == c.upperBall.x ? c.lowerBall.x
-                                                  : IntersectLines(c.lowerBall, c.upperBall, {-100, 0}, {100, 0}).x;
+      double xg = c.lowerBall.x == c.upperBall.x
+                      ? c.lowerBall.x
+                      : IntersectLines(c.lowerBall, c.upperBall, {-100, 0}, {100, 0}).x;
       Put(s.groundIntercept, xg);
       Put(s.scrubRadius, Track(in, side) - sgn * s.groundIntercept);
     }
@@ -402,8 +405,10 @@ void DeriveResults(FrontGeometryState& state, const FrontInputs& in, const PassC
         s.lateralScrub = 0;
       }
     }
-    if (ctx.pass != kStaticPass) Put(s.springCompression, sv.springLength[side] - s.springLength);
-    else s.springCompression = 0;
+    if (ctx.pass != kStaticPass)
+      Put(s.springCompression, sv.springLength[side] - s.springLength);
+    else
+      s.springCompression = 0;
   }
 }
 
@@ -414,7 +419,8 @@ PenColour StaticColour(const FrontScreenOptions& o, PenColour normal) {
   return normal;
 }
 
-void AppendRollCentreTexts(const GeoPoint& rc, FrontResultLabel& height, FrontResultLabel& sideLabel, PenColour colour) {
+void AppendRollCentreTexts(const GeoPoint& rc, FrontResultLabel& height, FrontResultLabel& sideLabel,
+                           PenColour colour) {
   FormatNumberInto(rc.h, "##.0", height.text);
   height.text.insert(0, "Roll Center height = ");
   height.colour = colour;
@@ -447,8 +453,10 @@ void WriteStaticTexts(const FrontGeometryState& state, const FrontInputs& in, Fr
       scr.field[kLength[side]].clear();
       scr.field[kAngle[side]].clear();
     }
-    if (s.wheelRate != 0) FormatNumberInto(s.wheelRate, kRateFmt[side], scr.field[kRate[side]]);
-    else scr.field[kRate[side]].clear();
+    if (s.wheelRate != 0)
+      FormatNumberInto(s.wheelRate, kRateFmt[side], scr.field[kRate[side]]);
+    else
+      scr.field[kRate[side]].clear();
     const FrontCorner& c = state.staticPoints.corner[side];
     if (!axle && c.upperBall.x != 0 && c.lowerBall.x != 0) {
       FormatNumberInto(s.scrubRadius, "####.0", scr.field[kScrub[side]]);
@@ -525,7 +533,7 @@ struct PassPens {
 };
 
 PassPens PensFor(const FrontScreenOptions& o, bool staticPass) {
-  PassPens p{PenColour::kBlue, PenColour::kRed, PenColour::kBlack, PenColour::kBlack,
+  PassPens p{PenColour::kBlue,  PenColour::kRed,     PenColour::kBlack, PenColour::kBlack,
              PenColour::kGreen, PenColour::kMagenta, PenColour::kBlack};
   if (staticPass && o.motionDisplay == 1) {
     PenColour g = o.darkBackground ? PenColour::kDarkGray : PenColour::kLightGray;
@@ -567,7 +575,9 @@ void DrawTire(Picture& pic, GeoPoint contact, double sgn, double camberDeg, doub
   double ca = std::cos(angle), sa = std::sin(angle);
   double w = width > 0 ? width : 0;
   double d = diameter > 0 ? diameter : 0;
-  auto at = [&](double dx, double dh) { return GeoPoint{base.x + dx * ca - dh * sa, base.h + dx * sa + dh * ca}; };
+  auto at = [&](double dx, double dh) {
+    return GeoPoint{base.x + dx * ca - dh * sa, base.h + dx * sa + dh * ca};
+  };
   GeoPoint p1 = at(-w / 2, 0), p2 = at(w / 2, 0), p3 = at(w / 2, d), p4 = at(-w / 2, d);
   if (d > 0) {
     LineIn(pic, p1, p2, c);
@@ -583,8 +593,8 @@ void Letter(Picture& pic, GeoPoint p, double sgn, char letter, PenColour c) {
   pic.Text(U(p.x) + sgn * 3, U(p.h) + 6, c, text);
 }
 
-void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const PassContext& ctx, const DrawScreenCall& call,
-              Picture& pic) {
+void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const PassContext& ctx,
+              const DrawScreenCall& call, Picture& pic) {
   const FrontScreenOptions& o = state.options;
   const FrontGeometry& g = state.points;
   const FrontPassResults& r = state.results;
@@ -608,8 +618,8 @@ void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const Pass
         LineIn(pic, c.lowerBall, c.upperPivot, pen.frame);  // spindle up to the strut bottom
         LineIn(pic, c.upperBall, c.lowerPivot, pen.frame);  // strut tower down to the frame
       } else {
-        LineIn(pic, c.lowerBall, c.upperBall, pen.frame);   // upright
-        LineIn(pic, c.upperPivot, c.lowerPivot, pen.frame); // frame
+        LineIn(pic, c.lowerBall, c.upperBall, pen.frame);    // upright
+        LineIn(pic, c.upperPivot, c.lowerPivot, pen.frame);  // frame
       }
       if (!in.torsion) DrawCoil(pic, c.lowerPad, c.upperPad, pen.spring);
       pic.Circle(U(r.side[side].instantCentre.x), U(r.side[side].instantCentre.h), 2, pen.centre);
@@ -639,11 +649,15 @@ void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const Pass
   const FrontCorner& lc = g.corner[kLeftSide];
   if (!axle) {
     LineIn(pic, rc.lowerPivot, lc.lowerPivot, pen.frame);
-    if (in.type == kFrontStrut) LineIn(pic, rc.upperBall, lc.upperBall, pen.frame);
-    else LineIn(pic, rc.upperPivot, lc.upperPivot, pen.frame);
+    if (in.type == kFrontStrut)
+      LineIn(pic, rc.upperBall, lc.upperBall, pen.frame);
+    else
+      LineIn(pic, rc.upperPivot, lc.upperPivot, pen.frame);
     const double barLen = in.v[51];
     if (barLen > 0) {
-      double h = (state.staticPoints.corner[kRightSide].lowerPivot.h + state.staticPoints.corner[kLeftSide].lowerPivot.h) / 2;
+      double h = (state.staticPoints.corner[kRightSide].lowerPivot.h +
+                  state.staticPoints.corner[kLeftSide].lowerPivot.h) /
+                 2;
       double rollRad = kDegToRad * ctx.rollDeg;
       GeoPoint a = MoveWithBody({-barLen / 2, h}, rollRad, ctx.dz);
       GeoPoint b = MoveWithBody({barLen / 2, h}, rollRad, ctx.dz);
@@ -722,7 +736,8 @@ void RunPassLoop(FrontGeometryState& state, const DrawScreenCall& call, FrontInp
   }
   // The labels of a moved pass replace these; written only when no moved pass follows.
   const bool movedFollows = state.options.motionDisplay == 1;
-  if (scr && !movedFollows) WriteSwingArmTexts(state, in, *scr, StaticColour(state.options, PenColour::kBlack));
+  if (scr && !movedFollows)
+    WriteSwingArmTexts(state, in, *scr, StaticColour(state.options, PenColour::kBlack));
   state.passes[kStaticPass] = state.results;
   state.passes[kStaticPass].ran = true;
 
@@ -798,11 +813,16 @@ std::string GeometryErrorText(bool fromFrontScreen) {
 
 std::string FrontTypeName(int type) {
   switch (type) {
-    case kFrontDoubleArmCoil: return "Double A Arm with Coil Springs";
-    case kFrontStrut: return "McPherson Strut with Coil Springs";
-    case kFrontStraightAxle: return "Straight Axle";
-    case kFrontDoubleArmTorsion: return "Double A Arm with Torsion Bars";
-    default: return "";
+    case kFrontDoubleArmCoil:
+      return "Double A Arm with Coil Springs";
+    case kFrontStrut:
+      return "McPherson Strut with Coil Springs";
+    case kFrontStraightAxle:
+      return "Straight Axle";
+    case kFrontDoubleArmTorsion:
+      return "Double A Arm with Torsion Bars";
+    default:
+      return "";
   }
 }
 
@@ -846,7 +866,8 @@ void DrawScreen(FrontGeometryState& state, const DrawScreenCall& call, DrawScree
       const bool shownNow = !Trim(call.screen->field[kKingPinField[side]]).empty();
       if (!kingPinShown[side] || !shownNow) continue;
       std::string& camberField = call.screen->field[kCamberField[side]];
-      double camber = kingPinBefore[side] + NumericValue(camberField) - state.passes[kStaticPass].side[side].kingPinAngle;
+      double camber =
+          kingPinBefore[side] + NumericValue(camberField) - state.passes[kStaticPass].side[side].kingPinAngle;
       std::string text = FormatNumber(camber, "####.00");
       if (!text.empty() && NumericValue(text) != NumericValue(camberField)) {
         camberField = text;
@@ -895,10 +916,14 @@ void RedrawFrontSuspension(FrontGeometryState& state, FrontScreenFields& screen,
 
 void LoadFrontScreenFields(const SpecStore& specs, FrontScreenFields& screen, FrontScreenOptions& options) {
   for (int i = 0; i < kFrontEntryFields; ++i) {
-    if (IsFrontResultField(i)) screen.field[i].clear();
-    else screen.field[i] = specs.Text(kMenuFront, i);
+    if (IsFrontResultField(i))
+      screen.field[i].clear();
+    else
+      screen.field[i] = specs.Text(kMenuFront, i);
   }
-  auto whole = [&](int spec) { return specs.IsBlank(kMenuFront, spec) ? 0 : RoundHalfAway(specs.Value(kMenuFront, spec)); };
+  auto whole = [&](int spec) {
+    return specs.IsBlank(kMenuFront, spec) ? 0 : RoundHalfAway(specs.Value(kMenuFront, spec));
+  };
   options.frontType = whole(55);
   options.armEntryMode = whole(56);
   options.extensionLines = whole(57) != 0;

@@ -43,8 +43,8 @@ struct CamberGainDefinition {
 // they live here because the suspension replay reads them too).
 struct FrontScreenOptions {
   int frontType = kFrontDoubleArmCoil;
-  int armEntryMode = 0;       // 0 X and height of every joint, 1 one end plus arm length and angle
-  int motionDisplay = 0;      // 0 static only, 1 also the moved layout (2 while the moved pass runs)
+  int armEntryMode = 0;   // 0 X and height of every joint, 1 one end plus arm length and angle
+  int motionDisplay = 0;  // 0 static only, 1 also the moved layout (2 while the moved pass runs)
   CamberGainDefinition gainDefinition;
   bool camberFollowsInputs = false;  // one-shot request of the screen's field entries
   bool drawBig = false;
@@ -63,7 +63,7 @@ struct FrontResultLabel {
 // A screen call reads the entries from here and writes computed values back.
 struct FrontScreenFields {
   std::array<std::string, kFrontEntryFields> field{};
-  int panhardSide = -1;  // pick-list 60: 1 = bar on the axle at the right side
+  int panhardSide = -1;                       // pick-list 60: 1 = bar on the axle at the right side
   std::array<std::string, 2> spindleAngle{};  // right, left
   std::string totalTrack;
   // The enlarged view's table, per side.
@@ -87,11 +87,11 @@ struct FrontCorner {
 };
 
 struct FrontGeometry {
-  std::array<FrontCorner, 2> corner{};         // right, left
-  std::array<GeoPoint, 2> tireContact{};       // right (-track, 0), left (track, 0)
+  std::array<FrontCorner, 2> corner{};    // right, left
+  std::array<GeoPoint, 2> tireContact{};  // right (-track, 0), left (track, 0)
   std::array<GeoPoint, 2> instantCentre{};
   GeoPoint rollCentre;
-  double lateralShift = 0;                     // straight axle: sideways body shift, inches
+  double lateralShift = 0;  // straight axle: sideways body shift, inches
 };
 
 // Results of one side after a pass. Lengths inches, angles degrees unless noted.
@@ -106,14 +106,14 @@ struct FrontSideResults {
   double scrubRadius = 0;                       // positive = axis meets the ground inboard
   GeoPoint instantCentre;
   double swingArm = 0;
-  double springAngleRad = 0;                    // atan of the pad offsets, radians
-  double springAngle = 0;                       // shown: positive = top toward the centreline
+  double springAngleRad = 0;  // atan of the pad offsets, radians
+  double springAngle = 0;     // shown: positive = top toward the centreline
   double springLength = 0;
-  float wheelRate = 0;                          // lb/in, single precision
-  double installationRatio = 0;                 // wheel rate / spring rate
-  double springCompression = 0;                 // static length - moved length
-  double camberGain = 0;                        // camber change for the gain definition
-  double lateralScrub = 0;                      // sideways tire movement, inches
+  float wheelRate = 0;           // lb/in, single precision
+  double installationRatio = 0;  // wheel rate / spring rate
+  double springCompression = 0;  // static length - moved length
+  double camberGain = 0;         // camber change for the gain definition
+  double lateralScrub = 0;       // sideways tire movement, inches
 };
 
 struct FrontPassResults {
@@ -129,10 +129,10 @@ enum FrontPass : int { kStaticPass = 0, kGainPass = 1, kMovedPass = 2 };
 // The static lengths and angles one call keeps between its passes.
 struct FrontStaticValues {
   std::array<ArmLengths, 2> arms{};
-  std::array<double, 2> lowerArmAngle{};   // degrees, atan of the slope pivot -> ball joint
+  std::array<double, 2> lowerArmAngle{};  // degrees, atan of the slope pivot -> ball joint
   std::array<double, 2> steeringAxisAngle{};
   std::array<double, 2> springLength{};
-  std::array<GeoPoint, 2> strutVector{};   // strut: lower ball joint -> strut bottom
+  std::array<GeoPoint, 2> strutVector{};  // strut: lower ball joint -> strut bottom
   double panhardLength = 0;
 };
 
@@ -147,15 +147,15 @@ struct FrontInputCache {
 // pass left them (shared with the shim calculation) and the results. Held by AppState.
 struct FrontGeometryState {
   FrontScreenOptions options;
-  FrontGeometry points;          // as the last pass left them
-  FrontGeometry staticPoints;    // static placement of the last call
+  FrontGeometry points;        // as the last pass left them
+  FrontGeometry staticPoints;  // static placement of the last call
   FrontStaticValues staticValues;
   bool geometryFailed = false;
-  std::array<int, 2> solveStatus{};  // last upper-joint solve per side: 0 solved, 1 or 2 failed
-  bool torsion = false;              // the last call substituted torsion-bar pads
+  std::array<int, 2> solveStatus{};      // last upper-joint solve per side: 0 solved, 1 or 2 failed
+  bool torsion = false;                  // the last call substituted torsion-bar pads
   int solvedType = kFrontDoubleArmCoil;  // type of the last call (0, 1 or 2 after substitution)
   int entryType = kFrontDoubleArmCoil;   // type as entered (0..3)
-  FrontPassResults results;          // running results: a value the formulas cannot give keeps the last one
+  FrontPassResults results;  // running results: a value the formulas cannot give keeps the last one
   std::array<FrontPassResults, 3> passes{};  // each pass of the last call
   FrontInputCache inputCache;
 };
@@ -182,10 +182,10 @@ inline constexpr int kFrontReportItems = 18;
 // A request to write the front section of the suspension report during the first pass.
 struct FrontReportRequest {
   ProgramFolder folder;
-  std::string vehicleName;   // file names shown in the report
+  std::string vehicleName;  // file names shown in the report
   std::string frontName;
-  bool written = false;      // set by DrawScreen
-  std::string error;         // why it was not written
+  bool written = false;  // set by DrawScreen
+  std::string error;     // why it was not written
 };
 
 struct DrawScreenCall {

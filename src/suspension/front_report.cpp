@@ -52,10 +52,10 @@ std::string TwoValues(const std::string& label, const std::string& right, const 
 
 }  // namespace
 
-std::vector<std::string> FrontReportLines(const std::vector<std::string>& items, const std::string& vehicleName,
-                                          const std::string& frontName, double rightSpringRate,
-                                          double leftSpringRate, double rollBarRate, const FrontPassResults& results,
-                                          int solvedType) {
+std::vector<std::string> FrontReportLines(const std::vector<std::string>& items,
+                                          const std::string& vehicleName, const std::string& frontName,
+                                          double rightSpringRate, double leftSpringRate, double rollBarRate,
+                                          const FrontPassResults& results, int solvedType) {
   auto item = [&](int i) { return i < static_cast<int>(items.size()) ? items[i] : std::string(); };
   const FrontSideResults& r = results.side[kRightSide];
   const FrontSideResults& l = results.side[kLeftSide];
@@ -71,21 +71,52 @@ std::vector<std::string> FrontReportLines(const std::vector<std::string>& items,
     const std::string t = item(i);
     std::pair<std::string, std::string> v;
     switch (i) {
-      case 0: lines.push_back(t + vehicleName); continue;
-      case 5: lines.push_back(t + frontName); continue;
-      case 6: v = pair(rightSpringRate, leftSpringRate, "####.#"); break;
-      case 7: v = pair(std::sqrt(std::fabs(r.installationRatio)), std::sqrt(std::fabs(l.installationRatio)), "##.000"); break;
-      case 8: v = pair(r.installationRatio, l.installationRatio, "##.000"); break;
-      case 9: v = pair(r.springAngle, l.springAngle, "###.0"); break;
-      case 10: v = pair(r.wheelRate, l.wheelRate, "####.0"); break;
-      case 11: v = axle ? pair(0, 0, "####.0") : pair(r.instantCentre.h, l.instantCentre.h, "####.0"); break;
-      case 12: v = axle ? pair(0, 0, "####.0") : pair(r.swingArm, l.swingArm, "####.0"); break;
-      case 13: v = axle ? pair(0, 0, "###.00") : pair(r.scrubRadius, l.scrubRadius, "###.00"); break;
-      case 14: lines.push_back(t + "        " + FormatNumber(rollBarRate, "####")); continue;
-      case 15: lines.push_back(t + "        " + FormatNumber(barRatio, "##.000")); continue;
-      case 16: lines.push_back(t + "        " + FormatNumber(barRatio * barRatio, "##.000")); continue;
-      case 17: lines.push_back(t + "        " + FormatNumber(barRatio * barRatio * rollBarRate, "####.0")); continue;
-      default: lines.push_back(t); continue;
+      case 0:
+        lines.push_back(t + vehicleName);
+        continue;
+      case 5:
+        lines.push_back(t + frontName);
+        continue;
+      case 6:
+        v = pair(rightSpringRate, leftSpringRate, "####.#");
+        break;
+      case 7:
+        v = pair(std::sqrt(std::fabs(r.installationRatio)), std::sqrt(std::fabs(l.installationRatio)),
+                 "##.000");
+        break;
+      case 8:
+        v = pair(r.installationRatio, l.installationRatio, "##.000");
+        break;
+      case 9:
+        v = pair(r.springAngle, l.springAngle, "###.0");
+        break;
+      case 10:
+        v = pair(r.wheelRate, l.wheelRate, "####.0");
+        break;
+      case 11:
+        v = axle ? pair(0, 0, "####.0") : pair(r.instantCentre.h, l.instantCentre.h, "####.0");
+        break;
+      case 12:
+        v = axle ? pair(0, 0, "####.0") : pair(r.swingArm, l.swingArm, "####.0");
+        break;
+      case 13:
+        v = axle ? pair(0, 0, "###.00") : pair(r.scrubRadius, l.scrubRadius, "###.00");
+        break;
+      case 14:
+        lines.push_back(t + "        " + FormatNumber(rollBarRate, "####"));
+        continue;
+      case 15:
+        lines.push_back(t + "        " + FormatNumber(barRatio, "##.000"));
+        continue;
+      case 16:
+        lines.push_back(t + "        " + FormatNumber(barRatio * barRatio, "##.000"));
+        continue;
+      case 17:
+        lines.push_back(t + "        " + FormatNumber(barRatio * barRatio * rollBarRate, "####.0"));
+        continue;
+      default:
+        lines.push_back(t);
+        continue;
     }
     lines.push_back(TwoValues(t, v.first, v.second));
   }
@@ -103,8 +134,8 @@ void WriteFrontReportSection(FrontReportRequest& request, double rightSpringRate
     // The numbers still go into the report; only their labels are missing.
     request.error = std::string(kSuspensionReportTemplate) + " is not readable.";
   }
-  auto lines = FrontReportLines(items, request.vehicleName, request.frontName, rightSpringRate, leftSpringRate,
-                                rollBarRate, results, solvedType);
+  auto lines = FrontReportLines(items, request.vehicleName, request.frontName, rightSpringRate,
+                                leftSpringRate, rollBarRate, results, solvedType);
   WriteResult w = WriteTextLines(request.folder.Path(kSuspensionReportWorkFile), lines);
   if (!w.ok) {
     request.error = w.error;

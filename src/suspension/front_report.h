@@ -17,10 +17,10 @@ std::vector<std::string> ReadInputItems(const std::vector<std::string>& lines);
 
 // The lines of the front section: a line holding one space, then one line per template item
 // 0..17 (missing items count as empty labels). Rates lb/in; results of the static pass.
-std::vector<std::string> FrontReportLines(const std::vector<std::string>& items, const std::string& vehicleName,
-                                          const std::string& frontName, double rightSpringRate,
-                                          double leftSpringRate, double rollBarRate, const FrontPassResults& results,
-                                          int solvedType);
+std::vector<std::string> FrontReportLines(const std::vector<std::string>& items,
+                                          const std::string& vehicleName, const std::string& frontName,
+                                          double rightSpringRate, double leftSpringRate, double rollBarRate,
+                                          const FrontPassResults& results, int solvedType);
 
 // Writes the front section into the work file of the request's program folder; sets
 // request.written, or request.error when the template or the work file could not be used.
@@ -32,10 +32,10 @@ void WriteFrontReportSection(FrontReportRequest& request, double rightSpringRate
 // pivot moves inboard). Moves the pivot outward by the shim and solves the upper ball joint
 // again with the arm, upright and lower arm lengths unchanged.
 struct ShimResult {
-  bool computed = false;        // false when the shim is 0
-  double camberChange = 0;      // degrees: right side the camber change, left side its negative
-  GeoPoint newUpperBall;        // right side X stays negative
-  int status = 0;               // of the upper-joint solve: 0 solved, 1 or 2 very unusual geometry
+  bool computed = false;    // false when the shim is 0
+  double camberChange = 0;  // degrees: right side the camber change, left side its negative
+  GeoPoint newUpperBall;    // right side X stays negative
+  int status = 0;           // of the upper-joint solve: 0 solved, 1 or 2 very unusual geometry
 };
 ShimResult ShimUpperPivot(const FrontScreenFields& fields, double shim, bool removed, Side side);
 

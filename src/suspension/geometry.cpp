@@ -50,7 +50,8 @@ GeoPoint MoveWithBody(GeoPoint p, double rollRad, double dz) {
   return {r * std::cos(t + rollRad), r * std::sin(t + rollRad) + dz};
 }
 
-GeoPoint MoveWithArm(GeoPoint oldPivot, GeoPoint newPivot, double oldAngleDeg, double newAngleDeg, GeoPoint p) {
+GeoPoint MoveWithArm(GeoPoint oldPivot, GeoPoint newPivot, double oldAngleDeg, double newAngleDeg,
+                     GeoPoint p) {
   double r = Distance(oldPivot, p);
   double t;
   if (p.x == oldPivot.x) {
@@ -117,7 +118,8 @@ int SolveUpperJoint(GeoPoint u, GeoPoint c, GeoPoint f, const ArmLengths& length
     double base = std::atan((c.h - u.h) / (c.x - u.x));
     if (side == Side::kLeft) base = -base;
     double e = w + base;
-    GeoPoint placed{side == Side::kRight ? c.x + s * std::cos(e) : c.x - s * std::cos(e), c.h + s * std::sin(e)};
+    GeoPoint placed{side == Side::kRight ? c.x + s * std::cos(e) : c.x - s * std::cos(e),
+                    c.h + s * std::sin(e)};
     // Coincident pivots and overflowing lengths give no usable point: the joint stays put and
     // the attempt counts as failed.
     if (std::isfinite(placed.x) && std::isfinite(placed.h)) a = placed;

@@ -38,7 +38,8 @@ GeoPoint MoveWithBody(GeoPoint p, double rollRad, double dz);
 
 // Carries p rigidly with an arm that moves from oldPivot to newPivot while its angle changes
 // from oldAngleDeg to newAngleDeg (degrees).
-GeoPoint MoveWithArm(GeoPoint oldPivot, GeoPoint newPivot, double oldAngleDeg, double newAngleDeg, GeoPoint p);
+GeoPoint MoveWithArm(GeoPoint oldPivot, GeoPoint newPivot, double oldAngleDeg, double newAngleDeg,
+                     GeoPoint p);
 
 // Lower ball joint on the ground-held tire: the joint keeps its height and moves sideways so the
 // arm from the moved pivot keeps the length oldPivot-oldJoint. When the arm is shorter than the
@@ -49,8 +50,8 @@ enum class Side { kRight, kLeft };
 
 // Lengths of the four links around one double A-arm corner, inches.
 struct ArmLengths {
-  double upright = 0;        // lower ball joint to upper ball joint
-  double pivotSpacing = 0;   // lower frame pivot to upper frame pivot
+  double upright = 0;       // lower ball joint to upper ball joint
+  double pivotSpacing = 0;  // lower frame pivot to upper frame pivot
   double upperArm = 0;
   double lowerArm = 0;
 };

@@ -7,7 +7,6 @@
 #include "core/spec_store.h"
 #include "core/text_number.h"
 #include "platform/ports.h"
-#include "core/text_number.h"
 #include "suspension/front_report.h"
 
 namespace ovw {
@@ -48,7 +47,9 @@ std::string FieldOf(const std::vector<std::string>& lines, size_t i) {
   const std::string& line = lines[i];
   return Trim(line.substr(0, line.find(',')));
 }
-int IntFieldOf(const std::vector<std::string>& lines, size_t i) { return RoundHalfEven(NumericValue(FieldOf(lines, i))); }
+int IntFieldOf(const std::vector<std::string>& lines, size_t i) {
+  return RoundHalfEven(NumericValue(FieldOf(lines, i)));
+}
 
 void SettingsToLines(const RcTableSettings& s, std::vector<std::string>& out) {
   out.push_back(std::to_string(s.orientation));
@@ -75,8 +76,10 @@ RcTableSettings SettingsFromLines(const std::vector<std::string>& lines, size_t 
 // Settings that describe the same grid: the texts compared by their numbers.
 bool SameGrid(const RcTableSettings& a, const RcTableSettings& b) {
   return a.orientation == b.orientation && a.diveCode == b.diveCode && a.rollCode == b.rollCode &&
-         NumericValue(a.diveStart) == NumericValue(b.diveStart) && NumericValue(a.diveEnd) == NumericValue(b.diveEnd) &&
-         NumericValue(a.rollStart) == NumericValue(b.rollStart) && NumericValue(a.rollEnd) == NumericValue(b.rollEnd);
+         NumericValue(a.diveStart) == NumericValue(b.diveStart) &&
+         NumericValue(a.diveEnd) == NumericValue(b.diveEnd) &&
+         NumericValue(a.rollStart) == NumericValue(b.rollStart) &&
+         NumericValue(a.rollEnd) == NumericValue(b.rollEnd);
 }
 
 }  // namespace
@@ -169,8 +172,10 @@ RcTableFit FitTableSettings(const RcTableSettings& settings, Dialogs* dialogs) {
     endText = TrimmedNumber(NumericValue(startText) + inc * (limit - 1));
     count = limit;
   };
-  shorten(s.rollStart, s.rollEnd, RollIncrement(s.rollCode), nr, rollDown ? kRcTableMaxRows : kRcTableMaxColumns);
-  shorten(s.diveStart, s.diveEnd, DiveIncrement(s.diveCode), nd, rollDown ? kRcTableMaxColumns : kRcTableMaxRows);
+  shorten(s.rollStart, s.rollEnd, RollIncrement(s.rollCode), nr,
+          rollDown ? kRcTableMaxRows : kRcTableMaxColumns);
+  shorten(s.diveStart, s.diveEnd, DiveIncrement(s.diveCode), nd,
+          rollDown ? kRcTableMaxColumns : kRcTableMaxRows);
 
   fit.rows = rollDown ? nr : nd;
   fit.columns = rollDown ? nd : nr;
@@ -178,10 +183,11 @@ RcTableFit FitTableSettings(const RcTableSettings& settings, Dialogs* dialogs) {
   const double rowInc = rollDown ? RollIncrement(s.rollCode) : DiveIncrement(s.diveCode);
   const double colStart = NumericValue(rollDown ? s.diveStart : s.rollStart);
   const double colInc = rollDown ? DiveIncrement(s.diveCode) : RollIncrement(s.rollCode);
-  fit.preview = std::string(30, ' ') + (rollDown ? "Dive" : "Roll") + "\n" + " " + (rollDown ? "Roll" : "Dive") +
-                std::string(10, ' ') + ListSteps(fit.columns, colStart, colInc, false) + "\n" +
-                ListSteps(fit.rows, rowStart, rowInc, true) + "\n\n" + std::to_string(fit.rows) + " rows x" + " " +
-                std::to_string(fit.columns) + " columns.   " + "(Maximum of 10 rows by 11 columns.)";
+  fit.preview = std::string(30, ' ') + (rollDown ? "Dive" : "Roll") + "\n" + " " +
+                (rollDown ? "Roll" : "Dive") + std::string(10, ' ') +
+                ListSteps(fit.columns, colStart, colInc, false) + "\n" +
+                ListSteps(fit.rows, rowStart, rowInc, true) + "\n\n" + std::to_string(fit.rows) + " rows x" +
+                " " + std::to_string(fit.columns) + " columns.   " + "(Maximum of 10 rows by 11 columns.)";
   return fit;
 }
 
@@ -202,8 +208,10 @@ Axis BuildAxis(std::string& startText, std::string& endText, int& code, bool rol
   if (!(start < end)) {
     code = roll ? 2 : 1;
     inc = 1;
-    if (start > 0) start = end - 2;
-    else end = start + 2;
+    if (start > 0)
+      start = end - 2;
+    else
+      end = start + 2;
   }
   int c = roll ? NormalRollCode(code) : NormalDiveCode(code);
   int n = FloorCount(start, end, inc);
@@ -220,8 +228,8 @@ Axis BuildAxis(std::string& startText, std::string& endText, int& code, bool rol
 
 }  // namespace
 
-RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& front, FrontScreenFields& screen,
-                     SpecStore& specs, Dialogs* dialogs, Picture* picture) {
+RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& front,
+                     FrontScreenFields& screen, SpecStore& specs, Dialogs* dialogs, Picture* picture) {
   RcTable t;
   t.kind = kind == kRollCentreTable ? kRollCentreTable : kCamberTable;
   const std::string savedDive = screen.field[52];
@@ -231,20 +239,25 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
   RcTableSettings& s = table.settings;
   t.orientation = s.orientation;
   t.rowsAreRoll = s.orientation == 1;
-  Axis roll = BuildAxis(s.rollStart, s.rollEnd, s.rollCode, true, t.rowsAreRoll ? kRcTableMaxRows : kRcTableMaxColumns);
-  Axis dive = BuildAxis(s.diveStart, s.diveEnd, s.diveCode, false, t.rowsAreRoll ? kRcTableMaxColumns : kRcTableMaxRows);
+  Axis roll = BuildAxis(s.rollStart, s.rollEnd, s.rollCode, true,
+                        t.rowsAreRoll ? kRcTableMaxRows : kRcTableMaxColumns);
+  Axis dive = BuildAxis(s.diveStart, s.diveEnd, s.diveCode, false,
+                        t.rowsAreRoll ? kRcTableMaxColumns : kRcTableMaxRows);
 
   RcBaseline& base = table.baseline;
   if (base.shown && !SameGrid(base.settings, s)) {
     if (dialogs) {
-      std::string how = base.savedMode
-                            ? "click on 'Baseline' and then click on 'Save this Data as Baseline'."
-                            : "close this window by clicking on 'Back' and then open this Table again by clicking on "
-                              "'Table & Graph' at the Main Screen.";
-      dialogs->Message("",
-                       "Baseline Table Options (increments for Roll and Dive) do not match Current Table Options.\n"
-                       "To show the baseline, " + how + "  Then select 'Show Baseline Data'.",
-                       Icon::Information);
+      std::string how =
+          base.savedMode
+              ? "click on 'Baseline' and then click on 'Save this Data as Baseline'."
+              : "close this window by clicking on 'Back' and then open this Table again by clicking on "
+                "'Table & Graph' at the Main Screen.";
+      dialogs->Message(
+          "",
+          "Baseline Table Options (increments for Roll and Dive) do not match Current Table Options.\n"
+          "To show the baseline, " +
+              how + "  Then select 'Show Baseline Data'.",
+          Icon::Information);
     }
     base.shown = false;
   }
@@ -387,10 +400,14 @@ void SnapSelection(const RcTable& table, int& firstRow, int& lastRow) {
   if (firstRow < 1) firstRow = 1;
   if (!table.baselineShown) return;
   auto place = [](int row) { return (row - 1) % 3; };  // 0 new, 1 base, 2 difference
-  if (place(firstRow) == 1) firstRow -= 1;
-  else if (place(firstRow) == 2) firstRow -= 2;
-  if (place(lastRow) == 0) lastRow += 2;
-  else if (place(lastRow) == 1) lastRow += 1;
+  if (place(firstRow) == 1)
+    firstRow -= 1;
+  else if (place(firstRow) == 2)
+    firstRow -= 2;
+  if (place(lastRow) == 0)
+    lastRow += 2;
+  else if (place(lastRow) == 1)
+    lastRow += 1;
 }
 
 RcGraph GraphTableRows(const RcTable& table, const RollCentreTableState& state, int firstRow, int lastRow,
@@ -414,15 +431,19 @@ RcGraph GraphTableRows(const RcTable& table, const RollCentreTableState& state, 
   const int selected = lastRow - firstRow + 1;
   if (table.baselineShown && selected > 9) {
     if (dialogs)
-      dialogs->Message("", "Total number of graphs limited to 12.  Only the first and last rows (Rt & Lt, new & base, 8 "
-                           "graphs) will be graphed.", Icon::Information);
+      dialogs->Message(
+          "",
+          "Total number of graphs limited to 12.  Only the first and last rows (Rt & Lt, new & base, 8 "
+          "graphs) will be graphed.",
+          Icon::Information);
     std::vector<int> ends;
     if (rows.size() >= 2) ends = {rows[0], rows[1], rows[rows.size() - 2], rows[rows.size() - 1]};
     rows = ends;
   } else if (!table.baselineShown && selected > 6) {
     if (dialogs)
-      dialogs->Message("", "Total number of graphs limited to 12.  Only the first 6 rows (Rt & Lt) will be graphed.",
-                       Icon::Information);
+      dialogs->Message(
+          "", "Total number of graphs limited to 12.  Only the first 6 rows (Rt & Lt) will be graphed.",
+          Icon::Information);
     rows.resize(6);
   }
 
@@ -435,9 +456,10 @@ RcGraph GraphTableRows(const RcTable& table, const RollCentreTableState& state, 
                                       : "Camber, deg   vs   " + columnQuantity;
     graph.verticalTitle = "Camber, deg";
   } else {
-    graph.title = table.baselineShown ? "RC Location:  " + comment + "    Baseline: "
-                                      : "RC Location for " + rowQuantity + " " + table.upper.At(0, firstColumn) +
-                                            " to " + table.upper.At(0, lastColumn);
+    graph.title = table.baselineShown
+                      ? "RC Location:  " + comment + "    Baseline: "
+                      : "RC Location for " + rowQuantity + " " + table.upper.At(0, firstColumn) + " to " +
+                            table.upper.At(0, lastColumn);
     graph.verticalTitle = "RC Offset, Left (left side graph=right side car, like Front Suspension screen)";
   }
   graph.horizontalTitle = table.columnLabel;

@@ -48,7 +48,7 @@ struct RcBaseline {
   std::array<std::string, kRcBaselineSets> comments{};
   RcTableSettings settings;  // the settings the stored grids were made with
   bool shown = false;
-  bool savedMode = false;    // saved: kept until saved again; previous: the last table shown
+  bool savedMode = false;  // saved: kept until saved again; previous: the last table shown
 };
 
 // The table's process-wide state, kept in the configuration file.
@@ -98,7 +98,9 @@ struct RcGrid {
   int rows = 0;
   int columns = 0;
   std::vector<std::string> cells;
-  const std::string& At(int row, int column) const { return cells[static_cast<size_t>(row) * columns + column]; }
+  const std::string& At(int row, int column) const {
+    return cells[static_cast<size_t>(row) * columns + column];
+  }
   std::string& At(int row, int column) { return cells[static_cast<size_t>(row) * columns + column]; }
 };
 
@@ -106,15 +108,15 @@ struct RcTable {
   int kind = kCamberTable;
   bool baselineShown = false;
   int orientation = 0;
-  std::string caption;        // "Camber Table" ...
-  std::string upperTitle;     // " Right" / "RC Ht"
-  std::string lowerTitle;     // " Left" / "RC Left"
-  std::string cornerText;     // "Roll, deg" or "Dive, inches"
-  std::string columnLabel;    // "Dive, inches" or "Roll, degrees"
+  std::string caption;      // "Camber Table" ...
+  std::string upperTitle;   // " Right" / "RC Ht"
+  std::string lowerTitle;   // " Left" / "RC Left"
+  std::string cornerText;   // "Roll, deg" or "Dive, inches"
+  std::string columnLabel;  // "Dive, inches" or "Roll, degrees"
   std::string baselineMenuCaption;
   int firstColumnWidth = 1000;  // twips
   bool rowsAreRoll = false;
-  std::vector<double> rowValues;     // degrees or inches
+  std::vector<double> rowValues;  // degrees or inches
   std::vector<double> columnValues;
   RcGrid upper, lower;
   // The value cells of the current solve, [row][column].
@@ -126,8 +128,8 @@ struct RcTable {
 // front screen's fields with that roll and dive; afterwards the screen's dive and roll (and
 // front specs 52 and 53) are put back and the screen is redrawn once. An unusual geometry is
 // reported once for the whole table.
-RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& front, FrontScreenFields& screen,
-                     SpecStore& specs, Dialogs* dialogs, Picture* picture);
+RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& front,
+                     FrontScreenFields& screen, SpecStore& specs, Dialogs* dialogs, Picture* picture);
 
 // "Save This Data as Baseline" after its questions: the value cells of the table (the "new"
 // rows when the baseline is shown) and the settings become the kind's baseline; saved mode.

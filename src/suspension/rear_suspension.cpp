@@ -113,7 +113,8 @@ void DrawTopView(Picture& pic, const ViewInputs& in, const std::string& typeText
     pic.Circle(-dl, Finite(v[6]), 1.5, PenColour::kBlue, true);
     pic.Circle(dr, Finite(v[14]), 1.5, PenColour::kBlue, true);
   }
-  if (t == kRearSimpleFourLink) pic.Line(0, 0, 0, std::max(Finite(v[6]), Finite(v[14])) * 0.6, PenColour::kBlue);
+  if (t == kRearSimpleFourLink)
+    pic.Line(0, 0, 0, std::max(Finite(v[6]), Finite(v[14])) * 0.6, PenColour::kBlue);
   // Springs: coils at their fore/aft position, torsion bars across to the centreline.
   if (IsRearTorsionType(t)) {
     pic.Line(-dl, 0, -3, 0, PenColour::kRed);
@@ -138,7 +139,8 @@ void DrawArc(Picture& pic, double x1, double y1, double x2, double y2, double x3
   double cx = (s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / d;
   double cy = (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / d;
   double r = std::hypot(x1 - cx, y1 - cy);
-  double a1 = std::atan2(y1 - cy, x1 - cx), a2 = std::atan2(y2 - cy, x2 - cx), a3 = std::atan2(y3 - cy, x3 - cx);
+  double a1 = std::atan2(y1 - cy, x1 - cx), a2 = std::atan2(y2 - cy, x2 - cx),
+         a3 = std::atan2(y3 - cy, x3 - cx);
   // Sweep from the first point to the third through the second.
   auto norm = [](double a) {
     while (a < 0) a += 2 * std::numbers::pi;
@@ -195,7 +197,9 @@ void DrawRearView(Picture& pic, const ViewInputs& in) {
     double r = sgn > 0 ? rr : rl;
     double w = in.tread;
     double ca = std::cos(tilt), sa = std::sin(tilt);
-    auto at = [&](double dx, double dy) { return std::make_pair(x + dx * ca - dy * sa, r + dx * sa + dy * ca); };
+    auto at = [&](double dx, double dy) {
+      return std::make_pair(x + dx * ca - dy * sa, r + dx * sa + dy * ca);
+    };
     auto p1 = at(-w / 2, -r), p2 = at(w / 2, -r), p3 = at(w / 2, r), p4 = at(-w / 2, r);
     pic.Line(p1.first, p1.second, p2.first, p2.second, PenColour::kBlack);
     pic.Line(p2.first, p2.second, p3.first, p3.second, PenColour::kBlack);
@@ -216,8 +220,10 @@ void DrawRearView(Picture& pic, const ViewInputs& in) {
     double lx = -Finite(v[7]), ly = Finite(v[8]), rx = Finite(v[15]), ry = Finite(v[16]);
     pic.Line(lx, ly, rx, ry, PenColour::kGreen);
     // The end on the axle is marked.
-    if (in.panhardAxleEnd == 0) pic.Circle(lx, ly, 1.5, PenColour::kGreen, true);
-    else pic.Circle(rx, ry, 1.5, PenColour::kGreen, true);
+    if (in.panhardAxleEnd == 0)
+      pic.Circle(lx, ly, 1.5, PenColour::kGreen, true);
+    else
+      pic.Circle(rx, ry, 1.5, PenColour::kGreen, true);
   } else if (t == kRearTrailingArmLadder || t == kRearTruckArmLadder) {
     pic.Line(Finite(v[17]), Finite(v[19]), Finite(v[18]), Finite(v[20]), PenColour::kGreen);
     pic.Line(Finite(v[22]), Finite(v[25]), Finite(v[23]), Finite(v[26]), PenColour::kGreen);
@@ -279,7 +285,8 @@ bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out) {
     Assign(errors, out.rightRatio, ratio);
   } else {
     Assign(errors, out.leftRatio, la <= 0 ? 1.0 : ((la - v[5]) / la) * std::sqrt(std::cos(kDegToRad * v[4])));
-    Assign(errors, out.rightRatio, lb <= 0 ? 1.0 : ((lb - v[13]) / lb) * std::sqrt(std::cos(kDegToRad * v[12])));
+    Assign(errors, out.rightRatio,
+           lb <= 0 ? 1.0 : ((lb - v[13]) / lb) * std::sqrt(std::cos(kDegToRad * v[12])));
   }
   Assign(errors, out.leftRate, out.leftRatio * out.leftRatio * v[1]);
   Assign(errors, out.rightRate, out.rightRatio * out.rightRatio * v[9]);
@@ -346,10 +353,10 @@ bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out) {
     double factor = 1;
     if (out.track > 0) factor = std::sqrt(out.springBase / out.track);
     if (errors.Ok(factor)) {
-      l.leftWheel = "Wheel Rates\nBump = " + FormatNumber(out.leftRate, "####0") + "\nRoll = " +
-                    FormatNumber(out.leftRate * factor, "####0");
-      l.rightWheel = "Wheel Rates\nBump = " + FormatNumber(out.rightRate, "####0") + "\nRoll = " +
-                     FormatNumber(out.rightRate * factor, "####0");
+      l.leftWheel = "Wheel Rates\nBump = " + FormatNumber(out.leftRate, "####0") +
+                    "\nRoll = " + FormatNumber(out.leftRate * factor, "####0");
+      l.rightWheel = "Wheel Rates\nBump = " + FormatNumber(out.rightRate, "####0") +
+                     "\nRoll = " + FormatNumber(out.rightRate * factor, "####0");
     }
   }
   if (call.picture) {

@@ -40,28 +40,28 @@ std::optional<std::vector<std::string>> ReadRearTypeItems(const ProgramFolder& f
 
 // Outputs, lb/in and inches. A value the layout cannot compute keeps what the caller put in.
 struct RearLayoutOutputs {
-  double rightRate = 0;    // right rear wheel rate in bump
+  double rightRate = 0;  // right rear wheel rate in bump
   double leftRate = 0;
-  double springBase = 0;   // lateral distance between the two springs
-  double track = 0;        // spec 2 + spec 10
-  double rcHeight = 0;     // rear roll-centre height
-  double leftRatio = 0;    // motion ratios
+  double springBase = 0;  // lateral distance between the two springs
+  double track = 0;       // spec 2 + spec 10
+  double rcHeight = 0;    // rear roll-centre height
+  double leftRatio = 0;   // motion ratios
   double rightRatio = 0;
-  double rcOffset = 0;     // roll-centre offset, positive = left of the centreline
+  double rcOffset = 0;  // roll-centre offset, positive = left of the centreline
 };
 
 // The rear screen's fields: specs 0..26 and the panhard option (spec 27: 0 "Left", else "Right").
 struct RearScreenFields {
   std::array<std::string, 27> field{};
-  int type = -1;            // pick-list index of the type
-  int panhardAxleEnd = 1;   // which end of the panhard bar is on the axle: 0 left, 1 right
+  int type = -1;           // pick-list index of the type
+  int panhardAxleEnd = 1;  // which end of the panhard bar is on the axle: 0 left, 1 right
 };
 
 // The labels the rear screen shows under its views.
 struct RearLabels {
-  std::string rcHeight;    // "Roll Center Ht: 4.5"
-  std::string rcSide;      // "Roll Center Right: 2.0"
-  std::string leftWheel;   // "Wheel Rates", "Bump = ..", "Roll = .." on three lines
+  std::string rcHeight;   // "Roll Center Ht: 4.5"
+  std::string rcSide;     // "Roll Center Right: 2.0"
+  std::string leftWheel;  // "Wheel Rates", "Bump = ..", "Roll = .." on three lines
   std::string rightWheel;
 };
 
@@ -70,9 +70,9 @@ struct RearLabels {
 // and from behind); heights up from the ground; inches.
 struct RearPicture {
   Picture top;
-  Picture rear;            // rear view, or side view for leaf springs (X positive forward)
+  Picture rear;  // rear view, or side view for leaf springs (X positive forward)
   bool sideView = false;
-  std::string rearTitle;   // "Rear View" or "Side View"
+  std::string rearTitle;  // "Rear View" or "Side View"
 };
 
 enum class RearLayoutMode { kScreen = 0, kStore = 1 };

@@ -24,7 +24,8 @@ CommentsDialog::CommentsDialog(SpecStore& specs, CommentsOpener opener, QWidget*
     auto* edit = new QPlainTextEdit(Q(box.text), this);
     edit->setAccessibleName(Q(box.label));
     edit->setMinimumSize(300, 110);
-    connect(edit, &QPlainTextEdit::textChanged, this, [this, i, edit] { model_.Edit(i, S(edit->toPlainText())); });
+    connect(edit, &QPlainTextEdit::textChanged, this,
+            [this, i, edit] { model_.Edit(i, S(edit->toPlainText())); });
     grid->addWidget(label, (i / 2) * 2, i % 2);
     grid->addWidget(edit, (i / 2) * 2 + 1, i % 2);
     boxes_[i] = edit;
@@ -56,7 +57,8 @@ void CommentsDialog::Refresh() {
     const bool editable = model_.BoxAt(i).editable;
     boxes_[i]->setReadOnly(!editable);
     // Greyed like a disabled box, yet still selectable so a comment can be copied.
-    boxes_[i]->setStyleSheet(editable ? QString() : QStringLiteral("QPlainTextEdit { background: #e8e8e8; color: #606060; }"));
+    boxes_[i]->setStyleSheet(
+        editable ? QString() : QStringLiteral("QPlainTextEdit { background: #e8e8e8; color: #606060; }"));
   }
 }
 

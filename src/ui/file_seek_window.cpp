@@ -64,8 +64,8 @@ FileSeekWindow::FileSeekWindow(const FileSeekTarget& target, Dialogs& dialogs, c
   layout->addLayout(buttons);
 
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder to Search"),
-                                                             root_->currentText());
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Folder to Search"), root_->currentText());
     if (!chosen.isEmpty()) root_->setCurrentText(chosen);
   });
   connect(search_, &QPushButton::clicked, this, &FileSeekWindow::StartSearch);
@@ -73,7 +73,8 @@ FileSeekWindow::FileSeekWindow(const FileSeekTarget& target, Dialogs& dialogs, c
   connect(hits_, &QListWidget::itemDoubleClicked, this, &FileSeekWindow::UseChosen);
   connect(hits_, &QListWidget::currentRowChanged, this, [this](int row) { use_->setEnabled(row >= 0); });
   connect(cancel_, &QPushButton::clicked, this, &FileSeekWindow::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelpPage(folder_, dialogs_, kHelpPageFileSeek, this); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { ShowHelpPage(folder_, dialogs_, kHelpPageFileSeek, this); });
   resize(620, 420);
 }
 
@@ -90,7 +91,8 @@ void FileSeekWindow::StartSearch() {
   search_->setEnabled(false);
   root_->setEnabled(false);
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  const FileSeekResult result = model_.Search(S(root_->currentText()).empty() ? "/" : S(root_->currentText()), this);
+  const FileSeekResult result =
+      model_.Search(S(root_->currentText()).empty() ? "/" : S(root_->currentText()), this);
   QApplication::restoreOverrideCursor();
   search_->setEnabled(true);
   root_->setEnabled(true);

@@ -19,7 +19,8 @@ namespace ovw {
 class FileSeekWindow : public QDialog, private FileSeekView {
   Q_OBJECT
  public:
-  FileSeekWindow(const FileSeekTarget& target, Dialogs& dialogs, const ProgramFolder& folder, QWidget* parent);
+  FileSeekWindow(const FileSeekTarget& target, Dialogs& dialogs, const ProgramFolder& folder,
+                 QWidget* parent);
 
   // The path the racer ended up with.
   const std::optional<std::string>& Result() const { return result_; }

@@ -43,8 +43,9 @@ void ShowHelpPage(const ProgramFolder& folder, Dialogs& dialogs, const std::stri
                   const std::string& menuName) {
   std::optional<HelpPage> page = ReadHelpPage(folder, pageName, menuName);
   if (!page) {
-    dialogs.Message("", "The help page " + folder.Path("OVWHELP/" + pageName + ".TXT").string() +
-                            " was not found.  You may need to reinstall this program.",
+    dialogs.Message("",
+                    "The help page " + folder.Path("OVWHELP/" + pageName + ".TXT").string() +
+                        " was not found.  You may need to reinstall this program.",
                     Icon::Warning);
     return;
   }

@@ -25,21 +25,28 @@ namespace {
 int ColumnWidth(int column, bool fromGraphScreen) {
   if (IsHistorySeparator(column)) return 6;
   switch (column) {
-    case kHistTitle: return 230;
-    case kHistGraph: return fromGraphScreen ? 55 : 8;
-    case kHistGraphTitle: return fromGraphScreen ? 130 : 8;
-    case kHistSave: return 48;
-    default: return 56;
+    case kHistTitle:
+      return 230;
+    case kHistGraph:
+      return fromGraphScreen ? 55 : 8;
+    case kHistGraphTitle:
+      return fromGraphScreen ? 130 : 8;
+    case kHistSave:
+      return 48;
+    default:
+      return 56;
   }
 }
 
 }  // namespace
 
-HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> refreshMainTitle, QWidget* parent)
+HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> refreshMainTitle,
+                                         QWidget* parent)
     : QMainWindow(parent, Qt::Window),
       state_(state),
       refreshMainTitle_(std::move(refreshMainTitle)),
-      model_(state, state.history.log, *this, [&state](int index) { return RetrieveHistoryTest(state, index); }) {
+      model_(state, state.history.log, *this,
+             [&state](int index) { return RetrieveHistoryTest(state, index); }) {
   setObjectName(QStringLiteral("frmHistory"));
   setWindowTitle(QStringLiteral("Test History"));
 
@@ -56,14 +63,16 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   QStringList captions;
   for (int c = 0; c < kHistoryTableColumns; ++c) captions << Q(HistoryCaption(c));
   table_->setHorizontalHeaderLabels(captions);
-  for (int c = 0; c < kHistoryTableColumns; ++c) table_->setColumnWidth(c, ColumnWidth(c, model_.FromGraphScreen()));
+  for (int c = 0; c < kHistoryTableColumns; ++c)
+    table_->setColumnWidth(c, ColumnWidth(c, model_.FromGraphScreen()));
   layout->addWidget(table_, 1);
   auto* hint = new QLabel(Q(kHistoryHint), central);
   hint->setWordWrap(true);
   layout->addWidget(hint);
   setCentralWidget(central);
 
-  connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) { model_.CellClicked(row + 1, column); });
+  connect(table_, &QTableWidget::cellClicked, this,
+          [this](int row, int column) { model_.CellClicked(row + 1, column); });
   connect(table_, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { model_.RowDoubleClicked(row + 1); });
 

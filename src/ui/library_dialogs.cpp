@@ -128,9 +128,8 @@ OpenLibraryDialog::OpenLibraryDialog(AppState& state, int kind, bool examples, Q
     if (model_.Advanced()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
-    ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageOpenLibrary, this);
-  });
+  connect(help, &QPushButton::clicked, this,
+          [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageOpenLibrary, this); });
   FillList();
   resize(820, 480);
 }
@@ -224,17 +223,22 @@ SaveLibraryDialog::SaveLibraryDialog(AppState& state, int kind, QWidget* parent)
     if (model_.Advanced()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
-    ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageSaveLibrary, this);
-  });
+  connect(help, &QPushButton::clicked, this,
+          [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageSaveLibrary, this); });
   resize(520, 220);
 }
 
 void SaveLibraryDialog::Ok() {
   switch (model_.Ok(S(name_->text()))) {
-    case SaveDialogResult::Saved: accept(); break;
-    case SaveDialogResult::Closed: reject(); break;
-    case SaveDialogResult::KeepOpen: name_->setFocus(); break;
+    case SaveDialogResult::Saved:
+      accept();
+      break;
+    case SaveDialogResult::Closed:
+      reject();
+      break;
+    case SaveDialogResult::KeepOpen:
+      name_->setFocus();
+      break;
   }
 }
 

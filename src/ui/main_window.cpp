@@ -34,8 +34,9 @@ namespace ovw {
 namespace {
 
 // Order of the command buttons along the top band, left to right.
-constexpr int kCommandOrder[] = {kCmdOpenLibrary, kCmdSaveToLibrary, kCmdCalculate, kCmdMatch, kCmdBestGear,
-                                 kCmdQuit,        kCmdHelp,          kCmdCornerWeights, kCmdTorqwell, kCmdSeeCar};
+constexpr int kCommandOrder[] = {kCmdOpenLibrary, kCmdSaveToLibrary, kCmdCalculate, kCmdMatch,
+                                 kCmdBestGear,    kCmdQuit,          kCmdHelp,      kCmdCornerWeights,
+                                 kCmdTorqwell,    kCmdSeeCar};
 
 // Splits a text into printed lines of at most `width` characters at blanks; paragraphs stay.
 std::vector<std::string> WrapForPrinting(const std::string& text, size_t width) {
@@ -222,7 +223,9 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   command(file, "Print Main Screen", "", [this] { commands_.PrintMainScreen(); });
   command(file, "Print Blank Worksheet", "", [this] { commands_.PrintBlankWorksheet(); });
-  command(file, "Windows Printer Setup", "", [this] { PrinterSetup(); })->setEnabled(state_.ports.printer != nullptr);
+  command(file, "Windows Printer Setup", "", [this] {
+    PrinterSetup();
+  })->setEnabled(state_.ports.printer != nullptr);
   file->addSeparator();
   QAction* exitAction = file->addAction(QStringLiteral("E&xit Program"));
   exitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
@@ -418,9 +421,7 @@ void MainWindow::HelpForWidget(QWidget* under) {
   SetHelpLine(kHelpOverEmptyArea);
 }
 
-void MainWindow::StoreComment() {
-  state_.core.specs.comments[kKindVehicle] = S(comment_->toPlainText());
-}
+void MainWindow::StoreComment() { state_.core.specs.comments[kKindVehicle] = S(comment_->toPlainText()); }
 
 // MainScreenView
 

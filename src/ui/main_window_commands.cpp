@@ -86,8 +86,8 @@ void MainWindow::ShowDocument(Document document) {
   if (!state_.ports.launcher) return;
   if (!documents_) {
     fileSeek_ = std::make_unique<QtFileSeek>(*state_.ports.dialogs, state_.core.folder);
-    documents_ = std::make_unique<DocumentOpener>(state_.core.config, state_.core.folder, *state_.ports.dialogs,
-                                                  *state_.ports.launcher, *fileSeek_);
+    documents_ = std::make_unique<DocumentOpener>(state_.core.config, state_.core.folder,
+                                                  *state_.ports.dialogs, *state_.ports.launcher, *fileSeek_);
   }
   documents_->Open(document);
 }

@@ -46,12 +46,13 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 }  // namespace
 
 void QtDialogs::Message(const std::string& title, const std::string& text, Icon icon) {
-  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 
-Answer QtDialogs::Ask(const std::string& title, const std::string& text, Buttons buttons, Answer defaultButton,
-                      Icon icon) {
+Answer QtDialogs::Ask(const std::string& title, const std::string& text, Buttons buttons,
+                      Answer defaultButton, Icon icon) {
   QMessageBox::StandardButtons set;
   QMessageBox::StandardButton escape;
   switch (buttons) {
@@ -73,7 +74,8 @@ Answer QtDialogs::Ask(const std::string& title, const std::string& text, Buttons
       escape = QMessageBox::Cancel;
       break;
   }
-  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), set, QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), TitleOrDefault(title), QMessageText(text), set,
+                  QApplication::activeWindow());
   if (set.testFlag(ButtonOf(defaultButton))) box.setDefaultButton(ButtonOf(defaultButton));
   box.setEscapeButton(escape);
   switch (box.exec()) {

@@ -53,7 +53,8 @@ void QtProgress::Begin(const std::string& explanation) {
 void QtProgress::Update(double fraction, double distanceFt, int pass) {
   if (!std::isfinite(fraction)) fraction = 0;
   bar_->setValue(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 1000)));
-  if (std::isfinite(distanceFt)) distance_->setText(QStringLiteral("Distance: %1 ft").arg(Q(FormatNumber(distanceFt, "####0"))));
+  if (std::isfinite(distanceFt))
+    distance_->setText(QStringLiteral("Distance: %1 ft").arg(Q(FormatNumber(distanceFt, "####0"))));
   pass_->setText(pass > 0 ? QStringLiteral("Pass # %1").arg(pass) : QString());
   QApplication::processEvents();
 }

@@ -31,20 +31,21 @@ QAction* MenuAction(QMenuBar* bar, const QString& menu, const QString& text) {
 
 }  // namespace
 
-ResultsController::ResultsController(MainWindow& main, AppState& state) : QObject(&main), main_(main), state_(state) {
+ResultsController::ResultsController(MainWindow& main, AppState& state)
+    : QObject(&main), main_(main), state_(state) {
   QPushButton* calculate = main.CommandButtonAt(kCmdCalculate);
   calculate->setEnabled(true);
   connect(calculate, &QPushButton::clicked, this, &ResultsController::CalculateLapTimes);
-  if (QAction* a = MenuAction(main.menuBar(), QStringLiteral("Results"), QStringLiteral("Calculate Lap Times"))) {
+  if (QAction* a =
+          MenuAction(main.menuBar(), QStringLiteral("Results"), QStringLiteral("Calculate Lap Times"))) {
     a->setEnabled(true);
     connect(a, &QAction::triggered, this, &ResultsController::CalculateLapTimes);
   }
   for (QPushButton* b : main.findChildren<QPushButton*>()) {
     if (b->text() != Q(kShowAllCommentsCaption)) continue;
     b->setEnabled(true);
-    connect(b, &QPushButton::clicked, this, [this] {
-      CommentsDialog::Edit(state_.core.specs, CommentsOpener::kMainScreen, &main_);
-    });
+    connect(b, &QPushButton::clicked, this,
+            [this] { CommentsDialog::Edit(state_.core.specs, CommentsOpener::kMainScreen, &main_); });
   }
 }
 

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "ui/comments_dialog.h"
+#include "ui/help_window.h"
 #include "ui/history_window_widget.h"
 #include "ui/qt_text.h"
-#include "ui/help_window.h"
 #include "ui/tip_window.h"
 
 namespace ovw {
@@ -106,7 +106,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   for (int c = 0; c < kResultsGridColumns; ++c) headings << Q(ResultsHeading(c));
   grid_->setHorizontalHeaderLabels(headings);
   layout->addWidget(grid_, 1);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { model_.CellClicked(row + 1, column); });
+  connect(grid_, &QTableWidget::cellClicked, this,
+          [this](int row, int column) { model_.CellClicked(row + 1, column); });
   setCentralWidget(central);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -122,7 +123,8 @@ void ResultsWindowWidget::BuildMenus() {
   menuBar()->addAction(QStringLiteral("Graph"))->setEnabled(false);
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
-  for (const char* item : {"Print Results", "Print Blank Worksheet", "Program Printer Setup", "Windows Printer Setup"}) {
+  for (const char* item :
+       {"Print Results", "Print Blank Worksheet", "Program Printer Setup", "Windows Printer Setup"}) {
     print->addAction(QString::fromUtf8(item))->setEnabled(false);
   }
   QAction* suspension = menuBar()->addAction(QStringLiteral("Analyze &Suspension"));
@@ -160,7 +162,8 @@ void ResultsWindowWidget::SpreadColumns() {
   int total = 0;
   for (int c = 0; c < kResultsGridColumns; ++c) total += ResultsColumnTwips(c);
   const int width = grid_->viewport()->width();
-  for (int c = 0; c < kResultsGridColumns; ++c) grid_->setColumnWidth(c, width * ResultsColumnTwips(c) / total);
+  for (int c = 0; c < kResultsGridColumns; ++c)
+    grid_->setColumnWidth(c, width * ResultsColumnTwips(c) / total);
 }
 
 void ResultsWindowWidget::resizeEvent(QResizeEvent* event) {
@@ -214,7 +217,8 @@ void ResultsWindowWidget::ShowWindow() {
 void ResultsWindowWidget::ShowTip(int tip) {
   std::vector<QWidget*> targets;
   for (QPushButton* b : findChildren<QPushButton*>()) {
-    if (tip == kTipAnalyzeSuspension && b->text() == QStringLiteral("Analyze Suspension")) targets.push_back(b);
+    if (tip == kTipAnalyzeSuspension && b->text() == QStringLiteral("Analyze Suspension"))
+      targets.push_back(b);
   }
   if (targets.empty()) targets.push_back(centralWidget());
   QtTipDisplay display(*state_.ports.dialogs, this, targets);
@@ -236,7 +240,9 @@ void ResultsWindowWidget::HideHistoryWindow() {
   if (history_) history_->hide();
 }
 
-void ResultsWindowWidget::ShowAllComments() { CommentsDialog::Edit(state_.core.specs, CommentsOpener::kResults, this); }
+void ResultsWindowWidget::ShowAllComments() {
+  CommentsDialog::Edit(state_.core.specs, CommentsOpener::kResults, this);
+}
 
 void ResultsWindowWidget::FocusGraphButton() {
   // The graph button is greyed until the graphs arrive; the grid keeps the focus meanwhile.

@@ -37,6 +37,8 @@ QPixmap SplashPicture() {
 
 }  // namespace
 
-SplashWindow::SplashWindow() : QSplashScreen(SplashPicture()) { setWindowTitle(QStringLiteral("Ovalwright")); }
+SplashWindow::SplashWindow() : QSplashScreen(SplashPicture()) {
+  setWindowTitle(QStringLiteral("Ovalwright"));
+}
 
 }  // namespace ovw

@@ -2,7 +2,6 @@
 #include "ui/tip_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt_text.h"
 
@@ -55,7 +55,8 @@ class PointerOverlay : public QWidget {
 
 }  // namespace
 
-TipWindow::TipWindow(const TipContent& content, Dialogs& dialogs, std::vector<QWidget*> targets, QWidget* parent)
+TipWindow::TipWindow(const TipContent& content, Dialogs& dialogs, std::vector<QWidget*> targets,
+                     QWidget* parent)
     : QDialog(parent), content_(content), dialogs_(dialogs) {
   for (QWidget* t : targets) targets_.emplace_back(t);
   setObjectName(QStringLiteral("TipWindow"));
@@ -112,7 +113,8 @@ void TipWindow::showEvent(QShowEvent* event) {
   if (content_.pointerLines && overlays_.empty()) {
     std::vector<QWidget*> windows;
     for (const auto& t : targets_) {
-      if (t && std::find(windows.begin(), windows.end(), t->window()) == windows.end()) windows.push_back(t->window());
+      if (t && std::find(windows.begin(), windows.end(), t->window()) == windows.end())
+        windows.push_back(t->window());
     }
     for (QWidget* w : windows) overlays_.emplace_back(new PointerOverlay(w, this, targets_));
   }
@@ -137,7 +139,8 @@ void TipWindow::PlaceBesideTarget() {
   const QRect t(target->mapToGlobal(QPoint(0, 0)), target->size());
   // To the right of the target, a little below its top; to its left when there is no room.
   QPoint at(t.right() + 40, t.top() + 20);
-  if (area.isValid() && at.x() + width() > area.right()) at.setX(std::max(area.left(), t.left() - width() - 40));
+  if (area.isValid() && at.x() + width() > area.right())
+    at.setX(std::max(area.left(), t.left() - width() - 40));
   if (area.isValid()) {
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
   }

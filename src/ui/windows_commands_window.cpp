@@ -60,17 +60,20 @@ WindowsCommandsWindow::WindowsCommandsWindow(QWidget* parent) : QDialog(parent) 
        "a typical example and greys them out.");
 
   auto* pick = new QComboBox;
-  pick->addItems({QStringLiteral("Race Tire"), QStringLiteral("Street Radial"), QStringLiteral("Drag Slick")});
+  pick->addItems(
+      {QStringLiteral("Race Tire"), QStringLiteral("Street Radial"), QStringLiteral("Drag Slick")});
   spec("Rear Tire Type", pick, "A pick-list: click on the arrow and click on one of the items offered.");
 
   auto* editable = new QComboBox;
   editable->setEditable(true);
   editable->addItems({QStringLiteral("4.11"), QStringLiteral("5.43"), QStringLiteral("6.20")});
-  spec("Axle Ratio", editable, "A pick-list that also takes typed text: pick an item, or type your own value.");
+  spec("Axle Ratio", editable,
+       "A pick-list that also takes typed text: pick an item, or type your own value.");
 
   auto* text = new QLineEdit(QStringLiteral("2850"));
-  spec("Vehicle Weight, lbs", text,
-       "A text box: click in it, type the value and press Enter (or the Down arrow) to go on to the next spec.");
+  spec(
+      "Vehicle Weight, lbs", text,
+      "A text box: click in it, type the value and press Enter (or the Down arrow) to go on to the next spec.");
 
   auto* clc = new QPushButton(QStringLiteral("Clc"));
   spec("% Cross Weight", clc,
@@ -78,8 +81,9 @@ WindowsCommandsWindow::WindowsCommandsWindow(QWidget* parent) : QDialog(parent) 
 
   auto* disabled = new QLineEdit(QStringLiteral(".35"));
   disabled->setEnabled(false);
-  spec("Drag Coefficient", disabled,
-       "A disabled (grey) spec: set by another choice, for example a 'Type'.  Change that choice to change it.");
+  spec(
+      "Drag Coefficient", disabled,
+      "A disabled (grey) spec: set by another choice, for example a 'Type'.  Change that choice to change it.");
 
   auto* output = new QLabel(QStringLiteral("2.5"));
   output->setFrameShape(QFrame::Panel);
@@ -90,8 +94,8 @@ WindowsCommandsWindow::WindowsCommandsWindow(QWidget* parent) : QDialog(parent) 
   auto* scrolling = new QPlainTextEdit(QStringLiteral(
       "Comments about this car:\nSpring change before the feature.\nScaled at 2850 lbs with driver.\nTire pressures "
       "12 / 14 / 16 / 18."));
-  spec("Comments", scrolling, "A scrolling text box: type notes; use the slide bar at its right to see all of them.",
-       70);
+  spec("Comments", scrolling,
+       "A scrolling text box: type notes; use the slide bar at its right to see all of them.", 70);
 
   auto* backs = new QPushButton(QStringLiteral("Back"));
   spec("", backs, "Buttons and menu items across the top: 'Back' closes the screen, 'Help' explains it.");

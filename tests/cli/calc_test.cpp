@@ -3,11 +3,11 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <functional>
-#include <set>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "core/config_file.h"
@@ -77,8 +77,8 @@ TEST(CliCalc, OkDocument) {
   const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(run.out);
   std::vector<std::string> keys;
   for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"vehicle", "status", "problem", "warnings", "last_row", "lap_time",
-                                            "average_mph", "notes_summary", "rows"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"vehicle", "status", "problem", "warnings", "last_row",
+                                            "lap_time", "average_mph", "notes_summary", "rows"}));
   EXPECT_EQ(doc["vehicle"], "Late Model.QVK");
   EXPECT_EQ(doc["status"], "ok");
   EXPECT_TRUE(doc["problem"].is_null());

@@ -26,8 +26,8 @@ class FilesCliTest : public ::testing::Test {
   TempFolder tmp;
 
   CliRun Cli(const std::string& args) {
-    std::string cmd = std::string("'") + OVW_CLI + "' --folder '" + tmp.Path().string() + "' " + args + " >'" +
-                      (tmp / "out.txt").string() + "' 2>'" + (tmp / "err.txt").string() + "'";
+    std::string cmd = std::string("'") + OVW_CLI + "' --folder '" + tmp.Path().string() + "' " + args +
+                      " >'" + (tmp / "out.txt").string() + "' 2>'" + (tmp / "err.txt").string() + "'";
     int raw = std::system(cmd.c_str());
     CliRun r;
     if (raw != -1 && WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
@@ -135,7 +135,8 @@ TEST_F(FilesCliTest, ShowsAndConvertsOldVersions) {
   EXPECT_EQ(jr["version"], "roll-centre");
   CliRun convRc = Cli("convert " + Quoted("rc") + " " + Quoted("front"));
   ASSERT_EQ(convRc.status, 0);
-  EXPECT_EQ(tmp.Read("front").rfind("OVW-QVK-FRONT*2.00\r\n3\r\n4\r\n", 0), 0u) << tmp.Read("front").substr(0, 40);
+  EXPECT_EQ(tmp.Read("front").rfind("OVW-QVK-FRONT*2.00\r\n3\r\n4\r\n", 0), 0u)
+      << tmp.Read("front").substr(0, 40);
 }
 
 TEST_F(FilesCliTest, RefusedFilesExitWithTheMessageAndWriteNothing) {

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text_number.h"
-#include "files/batch_read.h"
 #include "files/batch_dialogs.h"
+#include "files/batch_read.h"
 #include "files/vehicle_file.h"
 #include "support/temp_folder.h"
 
@@ -32,8 +32,8 @@ class SearchCliTest : public ::testing::Test {
   void SetUp() override { tmp.WithShippedData(); }
 
   CliRun Cli(const std::string& args) {
-    std::string cmd = std::string("'") + OVW_CLI + "' --folder '" + tmp.Path().string() + "' " + args + " >'" +
-                      (tmp / "out.txt").string() + "' 2>'" + (tmp / "err.txt").string() + "'";
+    std::string cmd = std::string("'") + OVW_CLI + "' --folder '" + tmp.Path().string() + "' " + args +
+                      " >'" + (tmp / "out.txt").string() + "' 2>'" + (tmp / "err.txt").string() + "'";
     int raw = std::system(cmd.c_str());
     CliRun r;
     if (raw != -1 && WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
@@ -121,7 +121,8 @@ TEST_F(SearchCliTest, MatchEntryOfZeroIsNotStarted) {
 }
 
 TEST_F(SearchCliTest, MatchWithAnEstimatedEngineKeepsTheNewSpecs) {
-  CliRun r = Cli("match " + Example() + " --low 5000 --high 7400 --lap 17.8 --engine 9 --out " + Quoted("matched"));
+  CliRun r =
+      Cli("match " + Example() + " --low 5000 --high 7400 --lap 17.8 --engine 9 --out " + Quoted("matched"));
   ASSERT_EQ(r.status, 0) << r.err;
   auto j = r.Json();
   EXPECT_EQ(j["status"], "kept");
@@ -169,7 +170,8 @@ TEST_F(SearchCliTest, MatchKeepingTheCurveLeavesItAlone) {
 
 TEST_F(SearchCliTest, MatchStoppedByTheInputChecksRestoresEverySpec) {
   WriteChanged("no-weight", 2, 0, "");
-  CliRun r = Cli("match " + Quoted("no-weight") + " --low 5000 --high 7400 --lap 17.8 --out " + Quoted("never"));
+  CliRun r =
+      Cli("match " + Quoted("no-weight") + " --low 5000 --high 7400 --lap 17.8 --out " + Quoted("never"));
   EXPECT_EQ(r.status, 4);
   auto j = r.Json();
   EXPECT_EQ(j["status"], "stopped");

@@ -1,5 +1,6 @@
 // The suspension commands of ovalwright-cli, run as a racer runs them, on files written here.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -88,8 +88,8 @@ TEST(FrontCommand, SymmetricCarStaticAndMoved) {
   EXPECT_EQ(j["geometry_failed"], false);
   EXPECT_NEAR(j["static"]["roll_centre"]["x"].get<double>(), 0, 1e-9);
   // No motion asked: the moved layout is the static one.
-  EXPECT_NEAR(j["moved"]["roll_centre"]["height"].get<double>(), j["static"]["roll_centre"]["height"].get<double>(),
-              1e-3);
+  EXPECT_NEAR(j["moved"]["roll_centre"]["height"].get<double>(),
+              j["static"]["roll_centre"]["height"].get<double>(), 1e-3);
   EXPECT_NEAR(j["moved"]["left"]["lateral_scrub"].get<double>(), 0, 1e-3);
   EXPECT_TRUE(j["static"]["left"].contains("camber_gain"));
   EXPECT_FALSE(j["static"]["left"].contains("lateral_scrub"));
@@ -117,12 +117,12 @@ TEST(FrontCommand, StraightAxleHasNoArmResults) {
   json j = json::parse(RunCli("front " + Quote(dir / "a.frt") + " --roll 3").out);
   EXPECT_EQ(j["type"], 2);
   EXPECT_TRUE(j["static"]["roll_bar_ratio"].is_null());
-  for (const char* key : {"scrub_radius", "king_pin_angle", "upper_arm_angle", "lower_arm_angle", "instant_centre",
-                          "swing_arm"})
+  for (const char* key : {"scrub_radius", "king_pin_angle", "upper_arm_angle", "lower_arm_angle",
+                          "instant_centre", "swing_arm"})
     EXPECT_TRUE(j["moved"]["left"][key].is_null()) << key;
   EXPECT_NEAR(j["static"]["roll_centre"]["height"].get<double>(), 13, 1e-9);
-  EXPECT_NEAR(j["moved"]["left"]["lateral_scrub"].get<double>(), -j["moved"]["right"]["lateral_scrub"].get<double>(),
-              1e-12);
+  EXPECT_NEAR(j["moved"]["left"]["lateral_scrub"].get<double>(),
+              -j["moved"]["right"]["lateral_scrub"].get<double>(), 1e-12);
 }
 
 TEST(FrontCommand, VehicleFileAndFailures) {
@@ -165,8 +165,21 @@ TEST(FrontCommand, UnusualGeometryIsReported) {
 
 TEST(RearCommand, HandWorkedCases) {
   ovw::test::TempFolder dir;
-  dir.Write("trl.rr", RearFile({{0, "0"}, {1, "200"}, {9, "200"}, {2, "30"}, {10, "30"}, {3, "20"}, {11, "20"},
-                                {5, "5"}, {13, "5"}, {6, "20"}, {14, "20"}, {7, "10"}, {15, "14"}, {8, "8"}, {16, "10"}}));
+  dir.Write("trl.rr", RearFile({{0, "0"},
+                                {1, "200"},
+                                {9, "200"},
+                                {2, "30"},
+                                {10, "30"},
+                                {3, "20"},
+                                {11, "20"},
+                                {5, "5"},
+                                {13, "5"},
+                                {6, "20"},
+                                {14, "20"},
+                                {7, "10"},
+                                {15, "14"},
+                                {8, "8"},
+                                {16, "10"}}));
   json j = json::parse(RunCli("rear " + Quote(dir / "trl.rr")).out);
   EXPECT_EQ(j["type"], 0);
   EXPECT_EQ(j["left_ratio"], 0.75);
@@ -176,8 +189,16 @@ TEST(RearCommand, HandWorkedCases) {
   EXPECT_EQ(j["rc_height"], 9.0);
   EXPECT_EQ(j["rc_offset"], -2.0);
 
-  dir.Write("leaf.rr", RearFile({{0, "2"}, {1, "150"}, {9, "160"}, {2, "30"}, {10, "31"}, {12, "21"}, {13, "20"},
-                                 {14, "18"}, {15, "30"}, {16, "16"}}));
+  dir.Write("leaf.rr", RearFile({{0, "2"},
+                                 {1, "150"},
+                                 {9, "160"},
+                                 {2, "30"},
+                                 {10, "31"},
+                                 {12, "21"},
+                                 {13, "20"},
+                                 {14, "18"},
+                                 {15, "30"},
+                                 {16, "16"}}));
   json leaf = json::parse(RunCli("rear " + Quote(dir / "leaf.rr")).out);
   EXPECT_NEAR(leaf["right_ratio"].get<double>(), 1.0894, 1e-4);
   EXPECT_EQ(leaf["spring_base"], 42.0);

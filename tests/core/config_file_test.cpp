@@ -65,14 +65,14 @@ ConfigFile BusyConfig() {
 
 TEST(ConfigFile, WritesAllFieldsInOrder) {
   ConfigFile c;
-  c.vehicleChanged = 1;          // field 6
-  c.beginnerLevel = 1;           // field 24
-  c.floppyDrive = "E";           // field 37
-  c.solidRearForWheelLoads = 1;  // field 38
-  c.tips.Set(0, 2);              // field 30, first line
-  c.tips.Set(20, 1);             // field 39, first line
-  c.printerOrientation = 2;      // field 49, last line
-  c.historyLines[0] = "T";       // field 16
+  c.vehicleChanged = 1;            // field 6
+  c.beginnerLevel = 1;             // field 24
+  c.floppyDrive = "E";             // field 37
+  c.solidRearForWheelLoads = 1;    // field 38
+  c.tips.Set(0, 2);                // field 30, first line
+  c.tips.Set(20, 1);               // field 39, first line
+  c.printerOrientation = 2;        // field 49, last line
+  c.historyLines[0] = "T";         // field 16
   c.rollCentreBaselines[0] = "B";  // field 45
   c.rollCentreComments[0] = "C";   // field 46
   c.graphScales[0] = 0.5;          // field 32
@@ -101,7 +101,7 @@ TEST(ConfigFile, FileTheProgramWroteReadsBackByteIdentical) {
   EXPECT_EQ(tmp.Read(kConfigFileName), first);
   // and the values themselves came back
   ConfigFile expected = BusyConfig();
-  expected.graphOptionTexts[1] = "'quoted' start";  // a leading quote cannot survive a field
+  expected.graphOptionTexts[1] = "'quoted' start";       // a leading quote cannot survive a field
   expected.graphScales[3] = read.config.graphScales[3];  // 15 significant digits
   expected.graphScales[4] = read.config.graphScales[4];
   EXPECT_NEAR(read.config.graphScales[4], 1.0 / 3.0, 1e-14);

@@ -65,7 +65,8 @@ TEST(HelpTips, IntroQuestionReportsNoAsFour) {
   EXPECT_EQ(reported, kTipIntroDeclined);
   EXPECT_FALSE(WantsWindowsIntro(reported));
   EXPECT_EQ(flags.Get(kTipIntroToChangingSpecs), TipFlags::kShownThisRun);
-  EXPECT_FALSE(WantsWindowsIntro(ShowHelpTip(flags, display, kTipIntroToChangingSpecs, {})));  // not shown again
+  EXPECT_FALSE(
+      WantsWindowsIntro(ShowHelpTip(flags, display, kTipIntroToChangingSpecs, {})));  // not shown again
 
   TipFlags flags2;
   FakeTipDisplay yes;
@@ -93,30 +94,37 @@ TEST(HelpTips, TitlesButtonsAndTextsOfTheWindow) {
   for (int tip : {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
     EXPECT_TRUE(HasTipText(tip)) << tip;
 
-  EXPECT_EQ(TipFor(kTipInputHelp).text,
-            "Any time you need help on an input:\n\n    Click on the input box, or\n\n    Click on the spec name\n\n"
-            "And a brief definition is given here with a page # in the manual for more details.");
-  EXPECT_EQ(TipFor(kTipRollover).text,
-            "Vehicle Rollover is possible with this cornering speed with these vehicle specs, which is an UNSAFE "
-            "condition.  Click on the Notes button or the Analyze menu item at the top of this screen for more "
-            "information.");
-  EXPECT_EQ(TipFor(kTipMainHelpMenu).text,
-            "Click on the menu command 'Help' at the top of this main screen for these additional help options:\n\n"
-            "  -  Intro to Basic Windows Commands\n  -  About Ovalwright v3.5\n"
-            "  -  Displaying the README.DOC file which discusses\n"
-            "     late changes not in the manual and differences\n     between v3.5 and older versions");
-  EXPECT_EQ(TipFor(kTipRearLayoutSpecs).text.rfind("None of the specs in this Rear Suspension Layout screen", 0), 0u);
+  EXPECT_EQ(
+      TipFor(kTipInputHelp).text,
+      "Any time you need help on an input:\n\n    Click on the input box, or\n\n    Click on the spec name\n\n"
+      "And a brief definition is given here with a page # in the manual for more details.");
+  EXPECT_EQ(
+      TipFor(kTipRollover).text,
+      "Vehicle Rollover is possible with this cornering speed with these vehicle specs, which is an UNSAFE "
+      "condition.  Click on the Notes button or the Analyze menu item at the top of this screen for more "
+      "information.");
+  EXPECT_EQ(
+      TipFor(kTipMainHelpMenu).text,
+      "Click on the menu command 'Help' at the top of this main screen for these additional help options:\n\n"
+      "  -  Intro to Basic Windows Commands\n  -  About Ovalwright v3.5\n"
+      "  -  Displaying the README.DOC file which discusses\n"
+      "     late changes not in the manual and differences\n     between v3.5 and older versions");
+  EXPECT_EQ(
+      TipFor(kTipRearLayoutSpecs).text.rfind("None of the specs in this Rear Suspension Layout screen", 0),
+      0u);
   EXPECT_TRUE(TipFor(kTipRearLayoutSpecs).smallType);
 }
 
 TEST(HelpTips, TextsThatDependOnWhereTheTipIsShown) {
-  EXPECT_EQ(TipFor(kTipFourLibraries, {.saveDialog = false}).text.rfind(
-                "The Ovalwright lets you Open files from 4 different libraries.", 0),
+  EXPECT_EQ(TipFor(kTipFourLibraries, {.saveDialog = false})
+                .text.rfind("The Ovalwright lets you Open files from 4 different libraries.", 0),
             0u);
-  EXPECT_EQ(TipFor(kTipFourLibraries, {.saveDialog = true}).text.rfind(
-                "The Ovalwright lets you Save files to 4 different libraries.", 0),
+  EXPECT_EQ(TipFor(kTipFourLibraries, {.saveDialog = true})
+                .text.rfind("The Ovalwright lets you Save files to 4 different libraries.", 0),
             0u);
-  EXPECT_EQ(TipFor(kTipEngineExamples, {.calculationMenu = true}).text.rfind("This menu lets you APPROXIMATE", 0), 0u);
+  EXPECT_EQ(
+      TipFor(kTipEngineExamples, {.calculationMenu = true}).text.rfind("This menu lets you APPROXIMATE", 0),
+      0u);
   EXPECT_EQ(TipFor(kTipEngineExamples).text.rfind("This screen lets you pick dyno power curves", 0), 0u);
   const std::string history = "Click on 'HISTORY' or 'history' to display the History Log";
   EXPECT_EQ(TipFor(kTipGraphUse, {.beginnerLevel = true}).text.find(history), std::string::npos);
@@ -127,14 +135,17 @@ TEST(HelpTips, HelpBoxTexts) {
   const std::string restart =
       "\n\nYou can restart the displaying of these help tips by clicking on 'Preferences' at the top of the Main "
       "Screen and then clicking on 'Restart Displaying Help Tips'.";
-  EXPECT_EQ(TipHelpText(kTipHelpButtons),
-            "This message will not display again until you restart the program just by clicking on 'OK'.\n\n"
-            "Click on 'Don't show this again' and then on 'OK' to never show this message again, even when you "
-            "restart the program." +
-                restart);
-  EXPECT_EQ(TipHelpText(kTipRevsPastPeak).rfind(
-                "This message WILL display each time this problem is encountered calculating performance.", 0),
-            0u);
+  EXPECT_EQ(
+      TipHelpText(kTipHelpButtons),
+      "This message will not display again until you restart the program just by clicking on 'OK'.\n\n"
+      "Click on 'Don't show this again' and then on 'OK' to never show this message again, even when you "
+      "restart the program." +
+          restart);
+  EXPECT_EQ(
+      TipHelpText(kTipRevsPastPeak)
+          .rfind("This message WILL display each time this problem is encountered calculating performance.",
+                 0),
+      0u);
   EXPECT_EQ(TipHelpText(kTipRollover), TipHelpText(kTipRevsPastPeak));
   EXPECT_EQ(TipHelpText(kTipRollover).substr(TipHelpText(kTipRollover).size() - restart.size()), restart);
 }

@@ -37,9 +37,9 @@ TEST(PowerCurve, LowPointFollowsLowestRpm) {
 
 TEST(PowerCurve, BlankFieldsAndPeaks) {
   PowerCurveTable t{};
-  t[0] = {"3000", "999", ""};    // before any valid row: no peak
+  t[0] = {"3000", "999", ""};  // before any valid row: no peak
   t[1] = {"5000", "400", "381"};
-  t[2] = {"4000", "450", ""};    // after a valid row: its torque can be the peak
+  t[2] = {"4000", "450", ""};  // after a valid row: its torque can be the peak
   t[3] = {"6000", "380", "434"};
   PreparedCurve c = PreparePowerCurve(t);
   EXPECT_EQ(c.n, 3);

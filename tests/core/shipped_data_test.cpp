@@ -25,7 +25,8 @@ TEST(ComboFile, StopsAtMarkerAndAt51Lines) {
 
 TEST(SpecHelp, ReadsFourLinesPerSpecAndToleratesShortFile) {
   test::TempFolder dir;
-  dir.Write("OVWHELP/help1.txt", "Method\nHow the curve is given\n4.001\n0\nCubic Inches\nDisplacement\n1000\n1\nClutch\n");
+  dir.Write("OVWHELP/help1.txt",
+            "Method\nHow the curve is given\n4.001\n0\nCubic Inches\nDisplacement\n1000\n1\nClutch\n");
   auto e = ReadSpecHelp(ProgramFolder(dir.Path()), 1);
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].upperText, "4.001");

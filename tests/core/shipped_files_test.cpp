@@ -98,8 +98,9 @@ TEST(ShippedHelpFiles, CaptionsThatScreensAndMessagesQuote) {
   EXPECT_EQ(caption(5, 12), "Accel");
   EXPECT_EQ(caption(5, 13), "Brake");
   auto help5 = ReadSpecHelp(kData, 5);
-  EXPECT_EQ(help5[3].help,
-            "Relative Humidity in % for the current air temperature describes the amount of moisture in the air.");
+  EXPECT_EQ(
+      help5[3].help,
+      "Relative Humidity in % for the current air temperature describes the amount of moisture in the air.");
   EXPECT_EQ(help5[4].upperText, "10000.001");
   EXPECT_EQ(help5[4].lowerText, "-1000");
   // Vehicle weight takes 100 to 10000 lb.
@@ -194,10 +195,12 @@ TEST(ShippedPickLists, TrackTypesNamedTracksAndTypicalSizes) {
   auto t = Items(5, 6);
   ASSERT_GE(t.size(), 29u);
   EXPECT_NE(t[0].rfind("Typ ", 0), 0u);  // the user's own dimensions
-  const char* names[] = {"BEECH RIDGE", "HOLLAND NY", "JENNERSTOWN", "LEE ", "NAZARETH", "RIVERSIDE", "STAR",
-                         "STRATFORD", "THOMPSON", "TIOGA", "WINCHESTER", "ATLANTA", "BRISTOL", "DARLINGTON",
-                         "DAYTONA", "DOVER", "INDIANAPOLIS", "MILWAUKEE", "MICHIGAN (MIS)", "MARTINSVILLE",
-                         "NEW HAMPSHIRE", "PHEONIX", "RICHMOND", "ROCKINGHAM", "TALLADEGA", "WILKSBORO"};
+  const char* names[] = {"BEECH RIDGE",   "HOLLAND NY",   "JENNERSTOWN", "LEE ",           "NAZARETH",
+                         "RIVERSIDE",     "STAR",         "STRATFORD",   "THOMPSON",       "TIOGA",
+                         "WINCHESTER",    "ATLANTA",      "BRISTOL",     "DARLINGTON",     "DAYTONA",
+                         "DOVER",         "INDIANAPOLIS", "MILWAUKEE",   "MICHIGAN (MIS)", "MARTINSVILLE",
+                         "NEW HAMPSHIRE", "PHEONIX",      "RICHMOND",    "ROCKINGHAM",     "TALLADEGA",
+                         "WILKSBORO"};
   const char* sizes[] = {"1/4", "1/3", "3/8", "1/2", "5/8", "1.0", "1.5", "2.0", "2.5"};
   std::vector<int> named(std::size(names), 0);
   std::vector<int> sized(std::size(sizes), 0);

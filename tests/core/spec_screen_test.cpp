@@ -16,11 +16,12 @@ TEST(WarningNumberForms, LimitsCarryTheirLeadingBlank) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, nullptr, " 0"},          {-10, nullptr, "-10"},          {0.5f, nullptr, " .5"},
-      {-0.25f, nullptr, "-.25"},   {100, nullptr, " 100"},         {10000, "10000", " 10000"},
-      {4.001f, "4.001", " 4"},     {10000.001f, "10000.001", " 10000"},
-      {0.1f, ".1", " .1"},         {-5, "-5", "-5"},               {1.001f, " 1.001 ", " 1"},
-      {250.5f, "250.5", " 250.5"},
+      {0, nullptr, " 0"},        {-10, nullptr, "-10"},
+      {0.5f, nullptr, " .5"},    {-0.25f, nullptr, "-.25"},
+      {100, nullptr, " 100"},    {10000, "10000", " 10000"},
+      {4.001f, "4.001", " 4"},   {10000.001f, "10000.001", " 10000"},
+      {0.1f, ".1", " .1"},       {-5, "-5", "-5"},
+      {1.001f, " 1.001 ", " 1"}, {250.5f, "250.5", " 250.5"},
   };
   for (const auto& c : cases) {
     std::string shown = c.upperText ? WarningUpperLimit(c.value, c.upperText) : WarningLowerLimit(c.value);
@@ -33,7 +34,8 @@ TEST(WarningNumberForms, WholeText) {
             "Vehicle Weight, lbs = 12000.  Value must be between  100 and  10000 .");
   EXPECT_EQ(RangeWarningText("Lift Coefficient", "-3", -2, 1, "1"),
             "Lift Coefficient = -3.  Value must be between -2 and  1 .");
-  EXPECT_EQ(RangeWarningText("Driver", "9", 0, 7.001f, "7.001"), "Driver = 9.  Value must be between  0 and  7 .");
+  EXPECT_EQ(RangeWarningText("Driver", "9", 0, 7.001f, "7.001"),
+            "Driver = 9.  Value must be between  0 and  7 .");
 }
 
 TEST(WholeNumberRule, RoundsHalfUp) {
@@ -60,7 +62,8 @@ class SpecScreenTest : public ::testing::Test {
               "Power Curve\r\nKeep or estimate.\r\n1.001\r\n0\r\n"
               "Engine Description\r\nEngine type.\r\n24.001\r\n0\r\n");
     dir.Write("COMBO/CMB7-3", "Estimate & Adjust Power Curve\r\nKeep Current Power Curve\r\n");
-    dir.Write("COMBO/CMB7-4", "350 CFM 2BBL, Stock Heads\r\n500 CFM 2BBL, Stock Heads\r\nCart, 2 Stroke, Stock\r\n");
+    dir.Write("COMBO/CMB7-4",
+              "350 CFM 2BBL, Stock Heads\r\n500 CFM 2BBL, Stock Heads\r\nCart, 2 Stroke, Stock\r\n");
     store.SetText(7, 0, "4200");
     store.SetText(7, 1, "6800");
     store.SetText(7, 2, "15.85");
@@ -301,7 +304,8 @@ TEST_F(SpecScreenTest, MissingHelpFileLeavesCaptionsAndChecksNothing) {
 }
 
 TEST_F(SpecScreenTest, ShortHelpFileKeepsWhatItHas) {
-  dir.Write("OVWHELP/help7.txt", "Lowest RPM\r\nRPM in the turns.\r\n20000.001\r\n500\r\nHighest RPM\r\nTop RPM.\r\n");
+  dir.Write("OVWHELP/help7.txt",
+            "Lowest RPM\r\nRPM in the turns.\r\n20000.001\r\n500\r\nHighest RPM\r\nTop RPM.\r\n");
   auto& s = Screen();
   EXPECT_EQ(s.Field(1)->caption, "Highest RPM");
   EXPECT_TRUE(s.Field(2)->caption.empty());
@@ -310,7 +314,8 @@ TEST_F(SpecScreenTest, ShortHelpFileKeepsWhatItHas) {
 }
 
 TEST_F(SpecScreenTest, ScreenGivenListsAndHelpEntryCount) {
-  dir.Write("OVWHELP/help3.txt", "Right Upper Ball Joint X, in\r\nX of A.\r\n60\r\n5\r\n0\r\nlabel help 0\r\n");
+  dir.Write("OVWHELP/help3.txt",
+            "Right Upper Ball Joint X, in\r\nX of A.\r\n60\r\n5\r\n0\r\nlabel help 0\r\n");
   SpecScreenLayout layout;
   layout.menu = 3;
   layout.componentKind = kKindFront;

@@ -19,8 +19,8 @@ TEST(StartMode, SwitchTable) {
       {"/L /M", StartMode::kPitledgerAutomatic},
       {"/L /E", StartMode::kEngineProgram},  // "/E" wins over "/L"
       {"/L/E/M", StartMode::kEngineAutomatic},
-      {"/M", StartMode::kNormal},            // automatic alone has no job
-      {"/e", StartMode::kNormal},            // lower case is not a switch
+      {"/M", StartMode::kNormal},  // automatic alone has no job
+      {"/e", StartMode::kNormal},  // lower case is not a switch
       {"/l /m", StartMode::kNormal},
       {"/L /m", StartMode::kPitledger},
       {"xx/Eyy", StartMode::kEngineProgram},  // found anywhere
@@ -32,7 +32,8 @@ TEST(StartMode, SwitchTable) {
 TEST(StartMode, FolderOptionIsNotReadForSwitches) {
   EXPECT_EQ(SwitchCommandLine({"--folder", "/home/Ed/Laps", "/L"}), "/L");
   EXPECT_EQ(ParseStartMode(SwitchCommandLine({"--folder", "/media/Ed/Engines"})), StartMode::kNormal);
-  EXPECT_EQ(ParseStartMode(SwitchCommandLine({"/E", "--folder", "/tmp/x", "/M"})), StartMode::kEngineAutomatic);
+  EXPECT_EQ(ParseStartMode(SwitchCommandLine({"/E", "--folder", "/tmp/x", "/M"})),
+            StartMode::kEngineAutomatic);
 }
 
 TEST(StartMode, ModeGroups) {

@@ -77,7 +77,8 @@ TEST_F(ExamplesTest, FrontsCoverEveryType) {
     SpecStore s = Open(kKindFront, f);
     int type = s.PickIndex(3, 55);
     types.insert(type);
-    for (int spec : {34, 37, 39, 43, 46, 48}) EXPECT_FALSE(Trim(s.Text(3, spec)).empty()) << f << " spec " << spec;
+    for (int spec : {34, 37, 39, 43, 46, 48})
+      EXPECT_FALSE(Trim(s.Text(3, spec)).empty()) << f << " spec " << spec;
     // The points the solver places: A, E, F on both sides for every type; B to D for arms.
     std::vector<int> needed = {0, 8, 4, 12, 5, 13, 16, 24, 20, 28, 21, 29};
     if (type != 2) needed.insert(needed.end(), {1, 9, 2, 10, 3, 11, 17, 25, 18, 26, 19, 27, 6, 7, 22, 23});

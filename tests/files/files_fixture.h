@@ -30,12 +30,14 @@ class FilesTest : public ::testing::Test {
 // comments and four paths.
 inline void FillStore(SpecStore& s, const std::string& tag = "") {
   for (int slot = 0; slot < kSpecSlotCount; ++slot) {
-    s.SetSlot(slot, slot % 17 == 5 ? std::string() : tag + std::to_string(slot) + "." + std::to_string(slot % 7));
+    s.SetSlot(slot,
+              slot % 17 == 5 ? std::string() : tag + std::to_string(slot) + "." + std::to_string(slot % 7));
   }
   s.SetSlot(3, " 12.5 ");  // blanks are part of a spec text
   for (int r = 0; r < kPowerCurveRows; ++r) {
     int rpm = 2000 + 500 * r;
-    s.powerCurve[r] = {tag + std::to_string(rpm), std::to_string(300 + r), std::to_string(rpm * (300 + r) / 5252)};
+    s.powerCurve[r] = {tag + std::to_string(rpm), std::to_string(300 + r),
+                       std::to_string(rpm * (300 + r) / 5252)};
   }
   s.powerCurve[13] = {"", "", ""};
   s.comments = {"Vehicle " + tag + "\r\nsecond line\r\n", "Engine " + tag + "\r\n", "Front " + tag + "\r\n",

@@ -106,7 +106,8 @@ TEST_F(LibraryTest, PreviewTexts) {
 
   auto f = PreviewFile(ctx, kKindFront, Path("p2"));
   ASSERT_TRUE(f);
-  EXPECT_EQ(f->first, "Preview: \r\n\r\nType: Strat Axle\r\nRtUprLen: 9.62\r\nRtUprAngl: 8.97\r\nRtCamber: -3.0");
+  EXPECT_EQ(f->first,
+            "Preview: \r\n\r\nType: Strat Axle\r\nRtUprLen: 9.62\r\nRtUprAngl: 8.97\r\nRtCamber: -3.0");
   EXPECT_EQ(f->second, "\r\n\r\nTrack: 63.8\r\nLtUprLen: 9.5\r\nLtUprAngl: 10.1\r\nLtCamber: 2.5");
 
   auto r = PreviewFile(ctx, kKindRear, Path("p3"));
@@ -149,21 +150,24 @@ TEST_F(LibraryTest, PreviewTypeNames) {
 }
 
 TEST_F(LibraryTest, TipText) {
-  EXPECT_EQ(PreviewTipText(kKindEngine, true),
-            "Tip: Single click on a Ex Engine name to 'choose it' for possible Opening or Deleting. A 'preview' of that "
-            "Ex Engine will be given in this frame.  Double click on a Ex Engine name to immediately Open it without a "
-            "preview.");
+  EXPECT_EQ(
+      PreviewTipText(kKindEngine, true),
+      "Tip: Single click on a Ex Engine name to 'choose it' for possible Opening or Deleting. A 'preview' of that "
+      "Ex Engine will be given in this frame.  Double click on a Ex Engine name to immediately Open it without a "
+      "preview.");
 }
 
 TEST_F(LibraryTest, NameCheckRefusesForbiddenCharactersInTheirOrder) {
   EXPECT_EQ(CheckName("Super*LM", "Vehicle", dialogs), kInvalidNameMarker);
   EXPECT_EQ(dialogs.Messages(),
-            std::vector<std::string>{"The name you entered:\r\n\r\n      Super*LM\r\n\r\nCan not be used because it "
-                                     "contains this character:\r\n\r\n      *\r\n\r\nEnter a different name."});
+            std::vector<std::string>{
+                "The name you entered:\r\n\r\n      Super*LM\r\n\r\nCan not be used because it "
+                "contains this character:\r\n\r\n      *\r\n\r\nEnter a different name."});
   ScriptedDialogs d;
   EXPECT_EQ(CheckName("a?b/c", "Engine", d), kInvalidNameMarker);
   ASSERT_EQ(d.Messages().size(), 1u);
-  EXPECT_NE(d.Messages()[0].find("character:\r\n\r\n      /\r\n"), std::string::npos);  // "/" comes before "?"
+  EXPECT_NE(d.Messages()[0].find("character:\r\n\r\n      /\r\n"),
+            std::string::npos);  // "/" comes before "?"
   for (const char* bad : {"a\\b", "c:d", "e|f", "g>h", "i<j", "k\"l"}) {
     ScriptedDialogs quiet;
     EXPECT_EQ(CheckName(bad, kNoResponse, quiet), kInvalidNameMarker) << bad;

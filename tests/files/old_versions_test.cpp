@@ -23,13 +23,45 @@ std::string OldVehicle(const std::string& first, int count, std::map<int, std::s
 }
 
 std::map<int, std::string> Version12Values() {
-  std::map<int, std::string> v = {
-      {2, "3200"},  {3, "0.45"}, {4, "0.3"},   {5, "22"},   {6, "45"},   {7, "86.5"},  {8, "1.2"},  {12, "5.43"},
-      {15, "1.29"}, {21, "1980"}, {22, "400"}, {23, "12"},  {25, "29.92"}, {26, "75"}, {27, "50"}, {28, "800"},
-      {30, "7"},    {31, "5"},    {37, "0.25"}, {38, "Y"},  {39, "2"},   {82, "550"},  {83, "700"}, {84, "225"},
-      {85, "200"},  {86, "300"},  {87, "30"},  {88, "103"}, {89, "63"},  {90, "64"},  {91, "15.5"}, {92, "2x"},
-      {93, "11"},   {94, "38"},   {95, "52"},  {96, "57"},  {97, "53"},  {151, " Street stock from 1998 "},
-      {153, "third comment line"}};
+  std::map<int, std::string> v = {{2, "3200"},
+                                  {3, "0.45"},
+                                  {4, "0.3"},
+                                  {5, "22"},
+                                  {6, "45"},
+                                  {7, "86.5"},
+                                  {8, "1.2"},
+                                  {12, "5.43"},
+                                  {15, "1.29"},
+                                  {21, "1980"},
+                                  {22, "400"},
+                                  {23, "12"},
+                                  {25, "29.92"},
+                                  {26, "75"},
+                                  {27, "50"},
+                                  {28, "800"},
+                                  {30, "7"},
+                                  {31, "5"},
+                                  {37, "0.25"},
+                                  {38, "Y"},
+                                  {39, "2"},
+                                  {82, "550"},
+                                  {83, "700"},
+                                  {84, "225"},
+                                  {85, "200"},
+                                  {86, "300"},
+                                  {87, "30"},
+                                  {88, "103"},
+                                  {89, "63"},
+                                  {90, "64"},
+                                  {91, "15.5"},
+                                  {92, "2x"},
+                                  {93, "11"},
+                                  {94, "38"},
+                                  {95, "52"},
+                                  {96, "57"},
+                                  {97, "53"},
+                                  {151, " Street stock from 1998 "},
+                                  {153, "third comment line"}};
   for (int r = 0; r < 14; ++r) {
     v[109 + 3 * r] = std::to_string(3000 + 250 * r);
     v[110 + 3 * r] = std::to_string(r == 3 ? 420 : 380 + r);
@@ -53,9 +85,10 @@ TEST_F(OldVersionsTest, UnmarkedVersion12VehicleIsPlacedByTheImportTables) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].kind, RecordedDialog::kInput);
   EXPECT_EQ(dialogs.Shown()[0].title, "Engine Cubic Inches");
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "This Version 1 vehicle file does not include an Engine Cubic Inches.\r\n\r\nEnter your estimate of the "
-            "Cubic Inches or click on Cancel and the program will estimate it for you.");
+  EXPECT_EQ(
+      dialogs.Shown()[0].text,
+      "This Version 1 vehicle file does not include an Engine Cubic Inches.\r\n\r\nEnter your estimate of the "
+      "Cubic Inches or click on Cancel and the program will estimate it for you.");
   EXPECT_EQ(dialogs.Shown()[0].offered, "");
 
   EXPECT_EQ(specs.Text(1, 1), "350");
@@ -71,17 +104,18 @@ TEST_F(OldVersionsTest, UnmarkedVersion12VehicleIsPlacedByTheImportTables) {
     const char* text;
   };
   const Expect expected[] = {
-      {2, 0, "3200"},  {2, 1, "52"},  {2, 2, "57"},   {2, 3, "53"},   {2, 4, "15.5"},  {2, 5, "103"},  {2, 6, "5.43"},
-      {2, 7, "1"},     {2, 8, "0"},   {2, 12, "1"},   {2, 9, "0.45"}, {2, 10, "0.3"},  {2, 11, "22"},  {2, 13, "1.29"},
-      {2, 15, "45"},   {2, 16, "86.5"}, {2, 17, "86.5"}, {2, 14, "3"}, {2, 18, "10"},  {2, 19, "96"},  {3, 0, "0"},
-      {3, 8, "1"},     {3, 16, "2"},  {3, 24, "3"},   {3, 1, "10"},   {3, 29, "53"},   {3, 55, "0"},   {3, 56, "0"},
-      {3, 34, "700"},  {3, 43, "550"}, {3, 37, "-3"}, {3, 46, "1"},   {3, 39, "31.5"}, {3, 48, "31.5"}, {3, 50, "300"},
-      {3, 51, "30"},   {3, 52, "1"},  {3, 53, "1.5"}, {3, 54, "0"},   {4, 0, "0"},     {4, 4, "0"},    {4, 5, "0"},
-      {4, 1, "225"},   {4, 9, "200"}, {4, 2, "32.0"}, {4, 10, "32.0"}, {4, 3, "19.0"}, {4, 11, "19.0"}, {4, 6, "22.5"},
-      {4, 14, "22.5"}, {4, 12, "0"},  {4, 13, "0"},   {4, 27, "0"},   {4, 7, "15"},    {4, 8, "11"},   {4, 15, "15"},
-      {4, 16, "11"},   {5, 0, "0"},   {5, 1, "29.92"}, {5, 2, "75"},  {5, 3, "50"},    {5, 4, "800"},  {5, 5, "6"},
-      {5, 6, "0"},     {5, 7, "0"},   {5, 8, "1980"}, {5, 9, "400"},  {5, 10, "12"},   {5, 11, "0"},   {5, 12, "3"},
-      {5, 13, "1"},
+      {2, 0, "3200"}, {2, 1, "52"},    {2, 2, "57"},    {2, 3, "53"},    {2, 4, "15.5"},  {2, 5, "103"},
+      {2, 6, "5.43"}, {2, 7, "1"},     {2, 8, "0"},     {2, 12, "1"},    {2, 9, "0.45"},  {2, 10, "0.3"},
+      {2, 11, "22"},  {2, 13, "1.29"}, {2, 15, "45"},   {2, 16, "86.5"}, {2, 17, "86.5"}, {2, 14, "3"},
+      {2, 18, "10"},  {2, 19, "96"},   {3, 0, "0"},     {3, 8, "1"},     {3, 16, "2"},    {3, 24, "3"},
+      {3, 1, "10"},   {3, 29, "53"},   {3, 55, "0"},    {3, 56, "0"},    {3, 34, "700"},  {3, 43, "550"},
+      {3, 37, "-3"},  {3, 46, "1"},    {3, 39, "31.5"}, {3, 48, "31.5"}, {3, 50, "300"},  {3, 51, "30"},
+      {3, 52, "1"},   {3, 53, "1.5"},  {3, 54, "0"},    {4, 0, "0"},     {4, 4, "0"},     {4, 5, "0"},
+      {4, 1, "225"},  {4, 9, "200"},   {4, 2, "32.0"},  {4, 10, "32.0"}, {4, 3, "19.0"},  {4, 11, "19.0"},
+      {4, 6, "22.5"}, {4, 14, "22.5"}, {4, 12, "0"},    {4, 13, "0"},    {4, 27, "0"},    {4, 7, "15"},
+      {4, 8, "11"},   {4, 15, "15"},   {4, 16, "11"},   {5, 0, "0"},     {5, 1, "29.92"}, {5, 2, "75"},
+      {5, 3, "50"},   {5, 4, "800"},   {5, 5, "6"},     {5, 6, "0"},     {5, 7, "0"},     {5, 8, "1980"},
+      {5, 9, "400"},  {5, 10, "12"},   {5, 11, "0"},    {5, 12, "3"},    {5, 13, "1"},
   };
   for (const Expect& e : expected) EXPECT_EQ(specs.Text(e.menu, e.spec), e.text) << e.menu << "," << e.spec;
   // (3, 4) to (3, 7) are emptied first, then 4 and 5 are set again from the point lines.
@@ -107,8 +141,8 @@ TEST_F(OldVersionsTest, CubicInchesAnswerOutsideTheTorqueRangeIsEstimated) {
     const char* cubicInches;
   };
   const Case cases[] = {
-      {"350", 420, "350"}, {"", 420, "378"},    {std::nullopt, 420, "378"}, {"5000", 420, "378"},
-      {"41", 420, "378"},  {"42", 420, "42"},    {"abc", 420, "378"},        {std::nullopt, 800, "650"},
+      {"350", 420, "350"},  {"", 420, "378"},      {std::nullopt, 420, "378"}, {"5000", 420, "378"},
+      {"41", 420, "378"},   {"42", 420, "42"},     {"abc", 420, "378"},        {std::nullopt, 800, "650"},
       {"-300", 420, "378"}, {"1e400", 420, "378"},
   };
   for (const Case& c : cases) {
@@ -136,9 +170,9 @@ TEST_F(OldVersionsTest, MarkedVersion12NeedsNoLineCount) {
 }
 
 TEST_F(OldVersionsTest, Version11IsConvertedAndTheUserTold) {
-  std::map<int, std::string> v = {{2, "3000"}, {3, "0.5"},  {4, "0.3"},  {7, "13.5"}, {8, "0.75"}, {12, "4.11"},
-                                  {37, "7"},   {83, "700"}, {84, "225"}, {95, "52"},  {113, "v1.1 car"},
-                                  {118, "end"}};
+  std::map<int, std::string> v = {{2, "3000"}, {3, "0.5"},   {4, "0.3"},        {7, "13.5"},
+                                  {8, "0.75"}, {12, "4.11"}, {37, "7"},         {83, "700"},
+                                  {84, "225"}, {95, "52"},   {113, "v1.1 car"}, {118, "end"}};
   for (int r = 0; r < 14; ++r) {
     v[71 + 3 * r] = std::to_string(2500 + 300 * r);
     v[72 + 3 * r] = "300";
@@ -151,10 +185,11 @@ TEST_F(OldVersionsTest, Version11IsConvertedAndTheUserTold) {
   ASSERT_TRUE(r.Ok());
   EXPECT_EQ(r.version, FileVersion::V11);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0],
-            "Version 1.1 files are modified as follows:\r\n\r\n  -  Lift Coefficient is reduced to be more realistic\r\n"
-            "  -  Tire Roll Radius is converted to Tire Circumference\r\n\r\nAlso, you must enter in several suspension "
-            "specs by hand which were not available in v1.1.");
+  EXPECT_EQ(
+      dialogs.Messages()[0],
+      "Version 1.1 files are modified as follows:\r\n\r\n  -  Lift Coefficient is reduced to be more realistic\r\n"
+      "  -  Tire Roll Radius is converted to Tire Circumference\r\n\r\nAlso, you must enter in several suspension "
+      "specs by hand which were not available in v1.1.");
   EXPECT_EQ(dialogs.Shown()[0].title, "");
   EXPECT_EQ(dialogs.Shown()[0].kind, RecordedDialog::kMessage);  // before the cubic-inch question
   EXPECT_EQ(specs.Text(2, 10), ".10");
@@ -180,7 +215,7 @@ TEST_F(OldVersionsTest, TireAndDataOutputTables) {
     const char* factor;
   };
   const Case tires[] = {{"1.5", "4", "14", "102"}, {"1.4", "4", "10", "99"}, {"1.25", "3", "10", "100"},
-                        {"1.1", "2", "10", "100"}, {"0.8", "1", "6", "100"},   {"0.7", "0", "6", "100"},
+                        {"1.1", "2", "10", "100"}, {"0.8", "1", "6", "100"}, {"0.7", "0", "6", "100"},
                         {"0.35", "0", "6", "50"},  {"", "0", "6", "0"}};
   for (const Case& c : tires) {
     std::vector<std::string> file(185, "");
@@ -191,9 +226,9 @@ TEST_F(OldVersionsTest, TireAndDataOutputTables) {
     EXPECT_EQ(s.Text(2, 18), c.width) << c.grip;
     EXPECT_EQ(s.Text(2, 19), c.factor) << c.grip;
   }
-  const std::pair<const char*, const char*> outputs[] = {{"0.1", "8"}, {"0.2", "7"}, {"0.25", "6"}, {"0.5", "5"},
-                                                         {"1", "4"},   {"2", "3"},   {"2.5", "2"},  {"4", "1"},
-                                                         {"5", "0"},   {"30", "0"}};
+  const std::pair<const char*, const char*> outputs[] = {
+      {"0.1", "8"}, {"0.2", "7"}, {"0.25", "6"}, {"0.5", "5"}, {"1", "4"},
+      {"2", "3"},   {"2.5", "2"}, {"4", "1"},    {"5", "0"},   {"30", "0"}};
   for (auto [seconds, index] : outputs) {
     std::vector<std::string> file(185, "");
     file[37] = seconds;
@@ -205,9 +240,9 @@ TEST_F(OldVersionsTest, TireAndDataOutputTables) {
 
 TEST_F(OldVersionsTest, RollCentreFileReadsAsAFrontSuspension) {
   std::string text = "QVK-RC*1\r\n";
-  std::map<int, std::string> v = {{1, "0"},   {5, "28"},  {21, "27.5"}, {35, "650"}, {36, "-2.5"}, {37, "2"},
-                                  {38, "10"}, {39, "1.25"}, {40, "500"}, {41, "1.5"}, {42, "2"},    {43, "10"},
-                                  {44, "1.5"}, {10, "7.75"}};
+  std::map<int, std::string> v = {{1, "0"},  {5, "28"},  {21, "27.5"}, {35, "650"}, {36, "-2.5"},
+                                  {37, "2"}, {38, "10"}, {39, "1.25"}, {40, "500"}, {41, "1.5"},
+                                  {42, "2"}, {43, "10"}, {44, "1.5"},  {10, "7.75"}};
   for (int k = 1; k <= 46; ++k) text += (v.count(k) ? v[k] : std::to_string(100 + k)) + "\r\n";
   text += "Old front from the shop\r\n\r\n-9999\r\nignored\r\n";
   tmp.Write("rc", text);
@@ -252,7 +287,8 @@ TEST_F(OldVersionsTest, PreviewOfAnOldVehicleTakesItsItemsAndAsksNothing) {
   auto preview = PreviewFile(ctx, kKindVehicle, Path("old"));
   ASSERT_TRUE(preview);
   EXPECT_TRUE(dialogs.Shown().empty());
-  EXPECT_EQ(preview->first, "Preview:  v1.2\r\n\r\nHP: 330\r\nRPM: 6250\r\nWt: 3200\r\nAxle: 5.43\r\nRtCirc: 86.5");
+  EXPECT_EQ(preview->first,
+            "Preview:  v1.2\r\n\r\nHP: 330\r\nRPM: 6250\r\nWt: 3200\r\nAxle: 5.43\r\nRtCirc: 86.5");
   EXPECT_EQ(preview->second, "\r\n\r\nDbl A Arm\r\nLF: 550\r\nRF: 700\r\nLR: 225\r\nRR: 200");
   EXPECT_EQ(preview->comment, "Street stock from 1998\r\n\r\nthird comment line\r\n\r\n\r\n\r\n");
   EXPECT_EQ(specs.Slots(), before.Slots());
@@ -283,7 +319,8 @@ TEST_F(OldVersionsTest, FilesThatAreNotOursAreRefusedAndNothingChanges) {
     FileContext fc{folder, specs, this->files, d};
     int kind = std::string(name).rfind("roll", 0) == 0 ? kKindFront : kKindVehicle;
     EXPECT_EQ(ReadSpecFile(fc, kind, OpenMode::Open, Path("bad")).status, ReadStatus::Refused) << name;
-    EXPECT_EQ(d.Messages(), std::vector<std::string>{"This is not a Ovalwright file, and can not be used by the program"})
+    EXPECT_EQ(d.Messages(),
+              std::vector<std::string>{"This is not a Ovalwright file, and can not be used by the program"})
         << name;
     EXPECT_EQ(specs.Slots(), before.Slots()) << name;
     EXPECT_EQ(specs.powerCurve, before.powerCurve) << name;

@@ -172,9 +172,9 @@ TEST_P(RoundTripTest, WhatIsWrittenReadsBackIdentical) {
     EXPECT_EQ(read.comments, specs.comments);
     const bool pathLines = c.save != SaveMode::SaveAs;
     for (int k = 1; k < 4; ++k) {
-      ComponentFile expected = pathLines ? specs.files[k]
-                                         : ComponentFile{(tmp.Path() / UserFolderName(k) / "Untitled").string(),
-                                                         "Untitled"};
+      ComponentFile expected =
+          pathLines ? specs.files[k]
+                    : ComponentFile{(tmp.Path() / UserFolderName(k) / "Untitled").string(), "Untitled"};
       EXPECT_EQ(read.files[k], expected) << "component " << k;
     }
     if (c.open == OpenMode::Open) {
@@ -286,9 +286,7 @@ TEST_F(VehicleFileTest, HeaderFollowedByMoreTextIsAccepted) {
 
 TEST_F(VehicleFileTest, ChangedFlagsAfterWrites) {
   FillStore(specs);
-  auto all = [&] {
-    specs.changed = {1, 1, 1, 1};
-  };
+  auto all = [&] { specs.changed = {1, 1, 1, 1}; };
   all();
   ASSERT_EQ(WriteSpecFile(ctx, kKindVehicle, SaveMode::WorkingCopy, Path("wc")), WriteStatus::Ok);
   EXPECT_EQ(specs.changed, (ChangedFlags{1, 1, 1, 1}));
@@ -384,7 +382,8 @@ TEST_F(VehicleFileTest, AMissingFileCanNotBeOpened) {
   const SpecStore before = specs;
   ReadResult r = ReadSpecFile(ctx, kKindVehicle, OpenMode::Open, Path("nope"));
   EXPECT_EQ(r.status, ReadStatus::Unreadable);
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"This file can not be read:\r\n\r\n" + Path("nope")});
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"This file can not be read:\r\n\r\n" + Path("nope")});
   EXPECT_EQ(specs.Slots(), before.Slots());
 }
 
@@ -409,9 +408,10 @@ TEST_F(VehicleFileTest, AFailedWriteLeavesTheOldFileWhole) {
   WriteOptions floppy;
   floppy.removableMedia = true;
   EXPECT_EQ(SaveAsFile(fc, kKindVehicle, Path("car"), floppy), WriteStatus::Failed);
-  EXPECT_EQ(d.Messages(), std::vector<std::string>{
-                              "Problem writing to Floppy Disk.  Be sure a formatted disk with plenty of unused space "
-                              "is installed and the disk drive door is closed."});
+  EXPECT_EQ(d.Messages(),
+            std::vector<std::string>{
+                "Problem writing to Floppy Disk.  Be sure a formatted disk with plenty of unused space "
+                "is installed and the disk drive door is closed."});
   EXPECT_EQ(tmp.Read("car"), old);
 }
 

@@ -7,7 +7,8 @@
 namespace ovw {
 namespace {
 
-HistoryEntry Entry(const std::string& title, const char* lapTime, const char* mph, const char* lapFt = "2640") {
+HistoryEntry Entry(const std::string& title, const char* lapTime, const char* mph,
+                   const char* lapFt = "2640") {
   HistoryEntry e;
   e.testTitle = title;
   e.graphTitle = title.substr(0, 8) + " 3:05 pm";
@@ -30,8 +31,9 @@ TEST(HistoryTable, CaptionsAndGainsOverTheTestBefore) {
   log.entries[0].graphFlag = 1;
   log.entries[1].saveFlag = 1;
   HistoryTable t = BuildHistoryTable(log);
-  const char* captions[] = {"Test Title", "Graph?", "Graph Title", "Save?", "", "Lap Ft", "Infield",
-                            "Bank", "", "MnRPM", "MxRPM", "", "LapTime", "Imp.", "", "MPH", "Imp.", "", "CarLen"};
+  const char* captions[] = {"Test Title", "Graph?", "Graph Title", "Save?", "",      "Lap Ft",  "Infield",
+                            "Bank",       "",       "MnRPM",       "MxRPM", "",      "LapTime", "Imp.",
+                            "",           "MPH",    "Imp.",        "",      "CarLen"};
   for (int c = 0; c < kHistoryTableColumns; ++c) EXPECT_EQ(t.Cell(0, c), captions[c]);
 
   EXPECT_EQ(t.Cell(1, kHistTitle), "newest");
@@ -68,10 +70,11 @@ TEST(HistoryMarks, GraphLimitSixWithItsMessage) {
   MarkOutcome refused = ToggleHistoryMark(log, 7, HistoryMark::kGraph);
   EXPECT_FALSE(refused.changed);
   ASSERT_TRUE(refused.refusal);
-  EXPECT_EQ(*refused.refusal,
-            "Only up to 6 tests can be selected to be graphed.\n\nClick on a test already marked 'Yes' to de-select "
-            "it.  Then you can click on this test to select it for graphing.\n\nIf you do not see all the tests marked "
-            "Yes, click the slide bar at the right side of this screen to see all 25 tests.");
+  EXPECT_EQ(
+      *refused.refusal,
+      "Only up to 6 tests can be selected to be graphed.\n\nClick on a test already marked 'Yes' to de-select "
+      "it.  Then you can click on this test to select it for graphing.\n\nIf you do not see all the tests marked "
+      "Yes, click the slide bar at the right side of this screen to see all 25 tests.");
   EXPECT_EQ(log.entries[7].graphFlag, 0);
   // Clearing one mark makes room.
   EXPECT_TRUE(ToggleHistoryMark(log, 2, HistoryMark::kGraph).changed);
@@ -82,7 +85,8 @@ TEST(HistoryMarks, GraphLimitSixWithItsMessage) {
 
 TEST(HistoryMarks, SaveLimitTenWhicheverRow) {
   HistoryLog log;
-  for (int k = 0; k < kHistoryEntryCount; ++k) log.entries[k] = Entry("t" + std::to_string(k), "16.00", "112.0");
+  for (int k = 0; k < kHistoryEntryCount; ++k)
+    log.entries[k] = Entry("t" + std::to_string(k), "16.00", "112.0");
   for (int k = 15; k < 25; ++k) ToggleHistoryMark(log, k, HistoryMark::kSave);
   for (int row : {0, 7, 14}) {
     MarkOutcome o = ToggleHistoryMark(log, row, HistoryMark::kSave);
@@ -101,7 +105,8 @@ TEST(HistoryMarks, EmptySlotIsNeverMarked) {
 
 TEST(ClearHistory, KeepsCurrentTestAndMovesSavedOnesUpInOrder) {
   HistoryLog log;
-  for (int k = 0; k < kHistoryEntryCount; ++k) log.entries[k] = Entry("t" + std::to_string(k), "16.00", "112.0");
+  for (int k = 0; k < kHistoryEntryCount; ++k)
+    log.entries[k] = Entry("t" + std::to_string(k), "16.00", "112.0");
   log.entries[4].saveFlag = 1;
   log.entries[20].saveFlag = 1;
   log.entries[9].saveFlag = 1;
@@ -119,8 +124,9 @@ TEST(GraphTitle, SixteenCharactersAndTheDefaultRule) {
   // A character is never split.
   EXPECT_EQ(GraphTitleCut("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                           "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"),
-            std::string(32, ' ').replace(0, 32, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                                                 "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"));
+            std::string(32, ' ').replace(0, 32,
+                                         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"));
   EXPECT_TRUE(GraphTitleIsDefault("modified 11:45 am"));
   EXPECT_TRUE(GraphTitleIsDefault("modified 1:05 pm"));
   EXPECT_FALSE(GraphTitleIsDefault("soft rear spring"));

@@ -52,8 +52,9 @@ TEST(DataAmount, EnoughRowsAskNothing) {
 }
 
 TEST(DataAmount, FinerIntervalKeepsTheRunBelowNinetyRows) {
-  const std::vector<std::string> items = {"5 sec (least data)", "4 sec", "2.5 sec", "2 sec", "1 sec",
-                                          "0.5 sec", "0.25 sec", "0.2 sec", "0.1 sec (most data)"};
+  const std::vector<std::string> items = {
+      "5 sec (least data)", "4 sec", "2.5 sec", "2 sec", "1 sec", "0.5 sec", "0.25 sec", "0.2 sec",
+      "0.1 sec (most data)"};
   // 2 s gave 8 rows: 0.1 s would give 2/0.1 x 5 = 100 rows, 0.2 s gives 50.
   EXPECT_EQ(FinerShowDataIndex(items, 3, 8), 7);
   // 1 s gave 20 rows: 0.2 s gives 85 rows.
@@ -106,12 +107,14 @@ TEST(CellDefinition, MessageForACellWithBrakingAndStraightMarks) {
       {"3.00", "400", "126.5", "-1.00", " - ", "6900", " - ", " - ", "120", ".00"},
   });
   ResultsGrid g = BuildResultsGrid(r);
-  EXPECT_EQ(CellDefinitionText(g, 2, kGridThrottle, "Throttle text."),
-            "% Throttle  =   - (braking)   at the conditions:\n\n3.00 sec,    126.5 MPH,    400 feet     from start of "
-            "Turn 2.\n\nDefinition of % Throttle:  Throttle text.");
+  EXPECT_EQ(
+      CellDefinitionText(g, 2, kGridThrottle, "Throttle text."),
+      "% Throttle  =   - (braking)   at the conditions:\n\n3.00 sec,    126.5 MPH,    400 feet     from start of "
+      "Turn 2.\n\nDefinition of % Throttle:  Throttle text.");
   EXPECT_EQ(CellDefinitionText(g, 2, kGridTurn, "T").substr(0, 27), "Turn #  =   - (straight)   ");
   EXPECT_EQ(CellDefinitionText(g, 2, kGridCurvature, "C").substr(0, 30), "Curvature  =   - (straight)   ");
-  EXPECT_EQ(CellDefinitionText(g, 1, kGridCornerGs, "G").substr(0, 38), "CornerGs  =  1.20S   at the conditions");
+  EXPECT_EQ(CellDefinitionText(g, 1, kGridCornerGs, "G").substr(0, 38),
+            "CornerGs  =  1.20S   at the conditions");
 }
 
 TEST(CellDefinition, ShippedDefinitionsOnePerColumn) {
@@ -124,10 +127,11 @@ TEST(CellDefinition, ShippedDefinitionsOnePerColumn) {
     // Each definition starts with the name of its column, as the racer clicked it.
     EXPECT_EQ(defs[c].rfind(ResultsHeading(c), 0), 0u) << defs[c];
   }
-  EXPECT_EQ(defs[9].rfind("CornerGs is the cornering force which is throwing the car and the driver to the outside "
-                          "of the turn, measured in Gs.",
-                          0),
-            0u);
+  EXPECT_EQ(
+      defs[9].rfind("CornerGs is the cornering force which is throwing the car and the driver to the outside "
+                    "of the turn, measured in Gs.",
+                    0),
+      0u);
 }
 
 TEST(CellDefinition, MissingFileGivesEmptyDefinitions) {
@@ -141,11 +145,12 @@ TEST(CellDefinition, TipExampleUsesLastNonZeroColumn) {
       {".00", "0", "80.0", ".10", "0", "4200", "2/4", "300", "900", "1.24S"},
       {".50", "58", "81.0", ".20", "30", "4300", "2/4", "320", "850", "1.10"},
   });
-  EXPECT_EQ(CellDefinitionExampleText(r),
-            "For example, if you click on the 1.24S currently displayed in the last column 'CornerGs' of the first row "
-            "(top of output), you would obtain a definition like:\n\nCornerGs =  1.24S at the conditions:\n\n.00 sec,  "
-            "  80.0 MPH,    0 feet     from start of Turn 2.\n\nDefinition of CornerGs:  CornerGs is the cornering "
-            "force which is throwing the car and the driver to the outside of the turn, measured in Gs.  p 69");
+  EXPECT_EQ(
+      CellDefinitionExampleText(r),
+      "For example, if you click on the 1.24S currently displayed in the last column 'CornerGs' of the first row "
+      "(top of output), you would obtain a definition like:\n\nCornerGs =  1.24S at the conditions:\n\n.00 sec,  "
+      "  80.0 MPH,    0 feet     from start of Turn 2.\n\nDefinition of CornerGs:  CornerGs is the cornering "
+      "force which is throwing the car and the driver to the outside of the turn, measured in Gs.  p 69");
   r.cells[1][10] = ".00";
   EXPECT_NE(CellDefinitionExampleText(r).find("click on the 900 currently"), std::string::npos);
 }

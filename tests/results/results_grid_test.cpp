@@ -16,8 +16,8 @@ const PowerCurvePeaks kPeaks{420, 6500, 380, 5000};
 TEST(ResultsGrid, HeadingsOverTableColumnsOneToTen) {
   LapResults r = test::PlainRun(3);
   ResultsGrid g = BuildResultsGrid(r);
-  const char* headings[] = {"Time",       "Feet",    "MPH",    "Accel Gs",  "% Throttle",
-                            "Eng RPM",    "Turn #",  "Curvature", "DownForce", "CornerGs"};
+  const char* headings[] = {"Time",    "Feet",   "MPH",       "Accel Gs",  "% Throttle",
+                            "Eng RPM", "Turn #", "Curvature", "DownForce", "CornerGs"};
   for (int c = 0; c < kResultsGridColumns; ++c) EXPECT_EQ(g.Cell(0, c), headings[c]);
   EXPECT_EQ(g.Cell(1, kGridTime), ".00");
   EXPECT_EQ(g.Cell(2, kGridRpm), "5010");
@@ -80,7 +80,8 @@ TEST(ResultsStatistics, TractionThrottleIsLowestOfTractionLimitedRows) {
   };
   for (const Case& c : std::vector<Case>{{{"80", "40", "55"}, 40}, {{"20"}, 20}, {{}, 10000}}) {
     std::vector<Row> rows{{".00", "0", "80.0", ".10", "0", "4200", "2/4", "300", "900", "1.20"}};
-    for (const auto& t : c.throttles) rows.push_back({"1.00", "50", "81.0", ".30S", t, "4500", " - ", " - ", "0", ".0"});
+    for (const auto& t : c.throttles)
+      rows.push_back({"1.00", "50", "81.0", ".30S", t, "4500", " - ", " - ", "0", ".0"});
     rows.push_back({"2.00", "100", "80.0", ".10", "0", "4200", "3/1", "300", "900", "1.20"});
     LapResults r = MakeResults(rows);
     EXPECT_EQ(ResultsStatistics(BuildResultsGrid(r), r.lastResultRow, kPeaks).tractionThrottle, c.expected);

@@ -46,7 +46,8 @@ TEST(ResultsNotes, LiftCoefficientDegrees) {
     Quiet q;
     q.specs.SetText(kMenuVehicle, 10, c.lift);
     ResultsNotes n = q.Notes();
-    EXPECT_EQ(n.summary, "Notes Summary:  " + c.degree + "Low Lift Coef.  Click on Notes for more Details.") << c.lift;
+    EXPECT_EQ(n.summary, "Notes Summary:  " + c.degree + "Low Lift Coef.  Click on Notes for more Details.")
+        << c.lift;
     EXPECT_EQ(n.notesText, "You have specified a " + c.degree + rest) << c.lift;
   }
   Quiet q;
@@ -60,7 +61,8 @@ TEST(ResultsNotes, AggressiveDrivingFromAccelOrBrakeStyle) {
     q.specs.SetText(kMenuConditions, spec, "5");
     ResultsNotes n = q.Notes();
     EXPECT_EQ(n.summary, "Notes Summary:  Agressive Driving.  Click on Notes for more Details.");
-    EXPECT_EQ(n.notesText.rfind("You have specified a Very Agressive Driving Style in the Running Conditions menu.", 0),
+    EXPECT_EQ(n.notesText.rfind(
+                  "You have specified a Very Agressive Driving Style in the Running Conditions menu.", 0),
               0u);
   }
 }
@@ -70,21 +72,23 @@ TEST(ResultsNotes, TractionDegrees) {
     int throttle;
     const char* summary;  // empty: no traction note
   };
-  for (const Case& c : {Case{20, "Traction Extremely Low"}, Case{25, "Traction Extremely Low"},
-                        Case{26, "Traction Very Low"}, Case{40, "Traction Very Low"}, Case{50, "Traction Very Low"},
-                        Case{51, "Traction Low"}, Case{75, "Traction Low"}, Case{76, ""}, Case{80, ""},
-                        Case{10000, ""}}) {
+  for (const Case& c :
+       {Case{20, "Traction Extremely Low"}, Case{25, "Traction Extremely Low"}, Case{26, "Traction Very Low"},
+        Case{40, "Traction Very Low"}, Case{50, "Traction Very Low"}, Case{51, "Traction Low"},
+        Case{75, "Traction Low"}, Case{76, ""}, Case{80, ""}, Case{10000, ""}}) {
     Quiet q;
     q.stats.tractionThrottle = c.throttle;
     ResultsNotes n = q.Notes();
     if (*c.summary == '\0') {
       EXPECT_EQ(n.notesText, "") << c.throttle;
     } else {
-      EXPECT_EQ(n.summary, std::string("Notes Summary:  ") + c.summary + ".  Click on Notes for more Details.")
+      EXPECT_EQ(n.summary,
+                std::string("Notes Summary:  ") + c.summary + ".  Click on Notes for more Details.")
           << c.throttle;
-      EXPECT_EQ(n.notesText,
-                "Tire traction is extremely low for this engine's amount of torque and HP, and how this vehicle is "
-                "geared.  This is probably hurting performance significantly.\n\n");
+      EXPECT_EQ(
+          n.notesText,
+          "Tire traction is extremely low for this engine's amount of torque and HP, and how this vehicle is "
+          "geared.  This is probably hurting performance significantly.\n\n");
     }
   }
 }
@@ -93,13 +97,15 @@ TEST(ResultsNotes, CornerRpmBelowTorquePeak) {
   Quiet q;
   q.lowestRpm = 3400;  // below 0.7 x 5000, not below 0.55 x 5000
   EXPECT_EQ(q.Notes().summary, "Notes Summary:  Engine RPM Low.  Click on Notes for more Details.");
-  EXPECT_EQ(q.Notes().notesText,
-            "Lowest engine RPM in the corner is 3400 RPM, well below this engine's peak torque occuring at 5000 RPM, "
-            "which is low and potentially hurting performance.\n\n");
+  EXPECT_EQ(
+      q.Notes().notesText,
+      "Lowest engine RPM in the corner is 3400 RPM, well below this engine's peak torque occuring at 5000 RPM, "
+      "which is low and potentially hurting performance.\n\n");
   q.lowestRpm = 2700;
-  EXPECT_EQ(q.Notes().notesText,
-            "Lowest engine RPM in the corner is 2700 RPM, well below this engine's peak torque occuring at 5000 RPM, "
-            "which is Very low and potentially hurting performance.\n\n");
+  EXPECT_EQ(
+      q.Notes().notesText,
+      "Lowest engine RPM in the corner is 2700 RPM, well below this engine's peak torque occuring at 5000 RPM, "
+      "which is Very low and potentially hurting performance.\n\n");
   q.lowestRpm = 3500;
   EXPECT_EQ(q.Notes().notesText, "");
 }
@@ -109,9 +115,10 @@ TEST(ResultsNotes, OverRevAtEndOfStraight) {
   q.stats.highRpmRatio = 0.3;
   q.stats.highRpmText = "7400";
   EXPECT_EQ(q.Notes().summary, "Notes Summary:  Engine RPM High.  Click on Notes for more Details.");
-  EXPECT_EQ(q.Notes().notesText,
-            "Highest engine RPM at the end of the straightaway is 7400 RPM, well above this engine's HP peak, which is "
-            "high and potentially hurting performance.\n\n");
+  EXPECT_EQ(
+      q.Notes().notesText,
+      "Highest engine RPM at the end of the straightaway is 7400 RPM, well above this engine's HP peak, which is "
+      "high and potentially hurting performance.\n\n");
   q.stats.highRpmRatio = 0.1;
   EXPECT_EQ(q.Notes().summary, "Notes Summary:  Engine RPM Very High.  Click on Notes for more Details.");
   q.stats.highRpmRatio = 0.4;
@@ -130,12 +137,14 @@ TEST(ResultsNotes, AllNotesInCheckOrderWithSeparators) {
   q.stats.highRpmRatio = 0.1;
   q.stats.highRpmText = "7900";
   ResultsNotes n = q.Notes();
-  EXPECT_EQ(n.summary,
-            "Notes Summary:  Extremely Low Lift Coef,  Agressive Driving,  Unusual F/R Track Layout,  Vehicle Rollover "
-            "Possible,  Traction Very Low,  Engine RPM Very Low,  Engine RPM Very High.  Click on Notes for more "
-            "Details.");
-  const size_t track = n.notesText.find("Track note.\n\nVehicle speed in the corner is limited by vehicle rollover "
-                                        "potential.  This is potentially a dangerous condition.\n\nTire traction");
+  EXPECT_EQ(
+      n.summary,
+      "Notes Summary:  Extremely Low Lift Coef,  Agressive Driving,  Unusual F/R Track Layout,  Vehicle Rollover "
+      "Possible,  Traction Very Low,  Engine RPM Very Low,  Engine RPM Very High.  Click on Notes for more "
+      "Details.");
+  const size_t track = n.notesText.find(
+      "Track note.\n\nVehicle speed in the corner is limited by vehicle rollover "
+      "potential.  This is potentially a dangerous condition.\n\nTire traction");
   EXPECT_NE(track, std::string::npos);
   EXPECT_LT(n.notesText.find("Agressive"), track);
   EXPECT_EQ(n.notesText.substr(n.notesText.size() - 2), "\n\n");

@@ -2,9 +2,9 @@
 // for one, the offer to download one, and the question after a failed start.
 #include "screens/documents.h"
 
-#include <deque>
-
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -64,12 +64,14 @@ TEST_F(DocumentsTest, DesktopViewerShowsTheDocumentWithTheNoteOncePerRun) {
   EXPECT_TRUE(opener.Open(Document::kManual));
   EXPECT_TRUE(opener.Open(Document::kSupplement));
   EXPECT_TRUE(opener.Open(Document::kReadme));
-  EXPECT_EQ(launcher.opened, (std::vector<std::string>{manual, DocumentPath(folder, Document::kSupplement).string(),
-                                                       DocumentPath(folder, Document::kReadme).string()}));
+  EXPECT_EQ(launcher.opened,
+            (std::vector<std::string>{manual, DocumentPath(folder, Document::kSupplement).string(),
+                                      DocumentPath(folder, Document::kReadme).string()}));
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0],
-            "When finished viewing the manual in your PDF viewer, click in the [x] box in the upper right corner of "
-            "the viewer to return to the Ovalwright.");
+  EXPECT_EQ(
+      dialogs.Messages()[0],
+      "When finished viewing the manual in your PDF viewer, click in the [x] box in the upper right corner of "
+      "the viewer to return to the Ovalwright.");
   EXPECT_TRUE(seek.asked.empty());
 }
 
@@ -95,12 +97,14 @@ TEST_F(DocumentsTest, NothingFoundOffersADownload) {
   EXPECT_FALSE(opener.Open(Document::kManual));
   const RecordedDialog& q = dialogs.Shown()[2];
   EXPECT_EQ(q.title, "Download Free PDF Viewer?");
-  EXPECT_EQ(q.text,
-            "A PDF viewer is needed to display the User Manual, but it was not found on your computer.\n\nDo you want "
-            "to go On Line and download a FREE copy?");
-  EXPECT_EQ(dialogs.Messages().back(),
-            "If you download the PDF viewer, then click on Help, then Display User's Manual again to read the User "
-            "Manual.");
+  EXPECT_EQ(
+      q.text,
+      "A PDF viewer is needed to display the User Manual, but it was not found on your computer.\n\nDo you want "
+      "to go On Line and download a FREE copy?");
+  EXPECT_EQ(
+      dialogs.Messages().back(),
+      "If you download the PDF viewer, then click on Help, then Display User's Manual again to read the User "
+      "Manual.");
   EXPECT_EQ(launcher.opened.back(), PdfViewer().downloadPage);
   EXPECT_TRUE(config.manualViewerPath.empty());
 }
@@ -113,8 +117,9 @@ TEST_F(DocumentsTest, ViewerThatWillNotStartAsksToSearchAgain) {
   EXPECT_FALSE(opener.Open(Document::kSupplement));
   const RecordedDialog& q = dialogs.Shown().back();
   EXPECT_EQ(q.title, "Try Finding PDF Viewer Again?");
-  EXPECT_EQ(q.text, "Problem running  " + DocumentPath(folder, Document::kSupplement).string() +
-                        "  .The PDF viewer could not be started.  Do you want to try to find a PDF viewer again?");
+  EXPECT_EQ(q.text,
+            "Problem running  " + DocumentPath(folder, Document::kSupplement).string() +
+                "  .The PDF viewer could not be started.  Do you want to try to find a PDF viewer again?");
   EXPECT_TRUE(launcher.opened.empty());
   EXPECT_TRUE(seek.asked.empty());
 
@@ -127,8 +132,9 @@ TEST_F(DocumentsTest, ReadmeFallsBackToAWebBrowser) {
   launcher.openWorks = false;
   seek.answers.push_back("/usr/bin/firefox-esr");
   EXPECT_TRUE(opener.Open(Document::kReadme));
-  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"A web browser was not found where it was expected to "
-                                                          "be.  The program will now search for it."}));
+  EXPECT_EQ(dialogs.Messages(),
+            (std::vector<std::string>{"A web browser was not found where it was expected to "
+                                      "be.  The program will now search for it."}));
   EXPECT_EQ(config.browserPath, "/usr/bin/firefox-esr");
   EXPECT_TRUE(config.manualViewerPath.empty());
 }
@@ -136,9 +142,9 @@ TEST_F(DocumentsTest, ReadmeFallsBackToAWebBrowser) {
 TEST_F(DocumentsTest, MissingDocumentIsReportedWithoutASearch) {
   std::filesystem::remove(tmp / "TEXT/OVWMan4.pdf");
   EXPECT_FALSE(opener.Open(Document::kManual));
-  EXPECT_EQ(dialogs.Messages(),
-            (std::vector<std::string>{"The document " + manual + " was not found.  You may need to reinstall this "
-                                      "program."}));
+  EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"The document " + manual +
+                                                          " was not found.  You may need to reinstall this "
+                                                          "program."}));
   EXPECT_TRUE(launcher.opened.empty());
 }
 

@@ -2,10 +2,10 @@
 // question, and an unexpected error that ends the search instead of the program.
 #include "screens/file_seek.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -35,8 +35,8 @@ class FileSeekTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   RecordingView view;
   void SetUp() override {
-    tmp.Write("apps/stray/Torqwell", "program");                // no vehicle files beside it
-    tmp.Write("apps/torq35/torqwell", "program");               // letter case does not matter
+    tmp.Write("apps/stray/Torqwell", "program");   // no vehicle files beside it
+    tmp.Write("apps/torq35/torqwell", "program");  // letter case does not matter
     tmp.Write("apps/torq35/ENGCURVE.QVK", "curve");
     tmp.Write("apps/torq35/old/readme.txt", "notes");
     tmp.Write("viewers/evince", "program");
@@ -60,8 +60,9 @@ TEST_F(FileSeekTest, ViewersAreFoundAnywhere) {
   EXPECT_EQ(seek.Hits().size(), 2u);
   EXPECT_EQ(view.countLines.back(), " 2 Occurances Found of Torqwell");
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0],
-            "Double click (or single click and click on 'Use') on the occurance of Torqwell you want to use.");
+  EXPECT_EQ(
+      dialogs.Messages()[0],
+      "Double click (or single click and click on 'Use') on the occurance of Torqwell you want to use.");
 
   FileSeek viewer({"PDF viewer", {"okular", "EVINCE"}, false}, dialogs);
   r = viewer.Search(tmp.Path(), nullptr);
@@ -77,9 +78,10 @@ TEST_F(FileSeekTest, NoHitExplainsWhy) {
   EXPECT_TRUE(r.path.empty());
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0], seek.NotFoundText((tmp / "apps").string()));
-  EXPECT_NE(dialogs.Messages()[0].find("Possible reasons include:\n\n    -  You do not own the correct version of "
-                                       "this\n       Vehicle Program.\n\n    -  This program is on a different disk "
-                                       "drive."),
+  EXPECT_NE(dialogs.Messages()[0].find(
+                "Possible reasons include:\n\n    -  You do not own the correct version of "
+                "this\n       Vehicle Program.\n\n    -  This program is on a different disk "
+                "drive."),
             std::string::npos);
 }
 

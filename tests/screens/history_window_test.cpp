@@ -120,9 +120,10 @@ TEST(HistoryWindow, FromGraphScreenOnlyEditsWithItsNote) {
   f.dialogs.Typing(std::nullopt);
   w.CellClicked(3, kHistTitle);
   ASSERT_EQ(f.dialogs.Shown().size(), 1u);
-  EXPECT_EQ(f.dialogs.Shown()[0].text,
-            "Enter a Test Title.\n\n  (The 'Retrieve Specs' option is not available from the Graph History Log.  You "
-            "must return to the tabular results, click on View then Show History, then pick a test to Retrieve it.)");
+  EXPECT_EQ(
+      f.dialogs.Shown()[0].text,
+      "Enter a Test Title.\n\n  (The 'Retrieve Specs' option is not available from the Graph History Log.  You "
+      "must return to the tabular results, click on View then Show History, then pick a test to Retrieve it.)");
   w.RowDoubleClicked(3);
   EXPECT_TRUE(f.retrieved.empty());
 }
@@ -158,9 +159,10 @@ TEST(HistoryWindow, LostTestFileIsReportedAndNothingChanges) {
   HistoryWindow real(f.state, f.state.history.log, f.view,
                      [&](int index) { return RetrieveHistoryTest(f.state, index); });
   EXPECT_FALSE(real.Retrieve(1));
-  EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{
-                                      "These specs can not be restored because the file containing them has been "
-                                      "lost or corrupted."});
+  EXPECT_EQ(
+      f.dialogs.Messages(),
+      std::vector<std::string>{"These specs can not be restored because the file containing them has been "
+                               "lost or corrupted."});
   EXPECT_FALSE(f.state.history.log.specsRetrieved);
   EXPECT_EQ(f.view.titleRefreshes, 0);
 }
@@ -188,7 +190,8 @@ TEST(HistoryWindow, LongGraphTitleIsShortenedWithConsent) {
   EXPECT_EQ(shown[0].text, "Edit this Graph Title (16 characters max).");
   EXPECT_EQ(shown[0].offered, "late model 3:05 pm");
   EXPECT_EQ(shown[1].title, "16 Characters Max");
-  EXPECT_EQ(shown[1].text, "The Graph Title had to be shortened to:\n\n   right rear sprin\n\nIs this name OK?");
+  EXPECT_EQ(shown[1].text,
+            "The Graph Title had to be shortened to:\n\n   right rear sprin\n\nIs this name OK?");
   EXPECT_EQ(shown[2].offered, "right rear spring 250");
   EXPECT_EQ(f.history.entries[1].graphTitle, "RR spring 250");
 
@@ -206,7 +209,8 @@ TEST(HistoryWindow, CurrentTestGraphRemarkOncePerRunAndLimitMessage) {
   w.CellClicked(1, kHistGraph);
   const auto messages = f.dialogs.Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "The current test (top row of History) is always graphed, even if it is not marked 'Yes'.");
+  EXPECT_EQ(messages[0],
+            "The current test (top row of History) is always graphed, even if it is not marked 'Yes'.");
   EXPECT_EQ(f.history.entries[0].graphFlag, 0);  // marked, then cleared again
 
   for (int k = 3; k < 13; ++k) f.history.entries[k] = Entry("t", "D");
@@ -238,7 +242,8 @@ TEST(HistoryWindow, ClearKeepsSavedTestsAndSaysHowMany) {
   EXPECT_TRUE(f.history.entries[2].Empty());
   ASSERT_EQ(f.dialogs.Shown().size(), 3u);
   EXPECT_EQ(f.dialogs.Shown()[2].title, "History Update");
-  EXPECT_EQ(f.dialogs.Shown()[2].text, " 1 Tests were marked 'Save' and were moved to the top of the History Log list.");
+  EXPECT_EQ(f.dialogs.Shown()[2].text,
+            " 1 Tests were marked 'Save' and were moved to the top of the History Log list.");
 
   f.history.entries[1].saveFlag = 0;
   f.dialogs.Answering(Answer::Yes);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/lap_fixture.h"
 #include "core/text_file.h"
 #include "files/saving.h"
+#include "support/lap_fixture.h"
 
 namespace ovw {
 
@@ -12,13 +12,17 @@ namespace {
 
 class FakeFileDialogs : public FileDialogs {
  public:
-  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&, const std::string&) override {
+  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
+                                            const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&,
+                                            const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
   std::optional<std::string> OpenFromLibrary(int, bool) override { return std::nullopt; }
   std::optional<std::string> SaveToLibrary(int kind) override {
     ++saveDialogs;
@@ -117,11 +121,12 @@ TEST(HistoryRetrieve, BringsBackTheSpecsOfTheTest) {
   EXPECT_EQ(a.app.history.retrievedResults[0][0], firstRun.Cell(0, 1));
   EXPECT_EQ(a.app.history.retrievedResults[5][9], firstRun.Cell(5, 10));
   ASSERT_EQ(a.dialogs.Messages().size(), 1u);
-  EXPECT_EQ(a.dialogs.Messages()[0],
-            "File for:\r\r    " + a.Entry(1).testTitle +
-                "\r\rsuccessfully retrieved.\r\rNote that the test results (Engine RPM, MPH, Lap Time, etc) are not "
-                "updated to the 'Retrieved' test results, and many features are not possible until you recalculate "
-                "performance with these 'Retrieved' vehicle specs.");
+  EXPECT_EQ(
+      a.dialogs.Messages()[0],
+      "File for:\r\r    " + a.Entry(1).testTitle +
+          "\r\rsuccessfully retrieved.\r\rNote that the test results (Engine RPM, MPH, Lap Time, etc) are not "
+          "updated to the 'Retrieved' test results, and many features are not possible until you recalculate "
+          "performance with these 'Retrieved' vehicle specs.");
 }
 
 TEST(HistoryRetrieve, CorruptedOrMissingTestFileChangesNothing) {
@@ -141,9 +146,11 @@ TEST(HistoryRetrieve, CorruptedOrMissingTestFileChangesNothing) {
   EXPECT_EQ(RetrieveHistoryTest(a.app, 0), RetrieveResult::kLost);
   std::filesystem::remove(a.temp / "OVHISTRY/A");
   EXPECT_EQ(RetrieveHistoryTest(a.app, 0), RetrieveResult::kLost);
-  EXPECT_EQ(a.dialogs.Messages(),
-            std::vector<std::string>(3, "These specs can not be restored because the file containing them has been "
-                                        "lost or corrupted."));
+  EXPECT_EQ(
+      a.dialogs.Messages(),
+      std::vector<std::string>(3,
+                               "These specs can not be restored because the file containing them has been "
+                               "lost or corrupted."));
   EXPECT_EQ(a.app.core.specs.Text(2, 6), "5.2");
   EXPECT_EQ(a.app.core.specs.changed.vehicle, 0);
   EXPECT_FALSE(a.app.history.log.specsRetrieved);

@@ -48,10 +48,11 @@ TEST_F(LibraryWindowsTest, OpenWindowTextsForEachKindAndLibrary) {
   EXPECT_EQ(ex.ChosenTitle(), "Chosen Ex Vehicle File:");
   EXPECT_EQ(ex.CountText(), std::to_string(ex.Entries().size()) + " Ex Vehicles in Library");
   EXPECT_GE(ex.Entries().size(), 5u);
-  EXPECT_EQ(ex.PreviewTip(),
-            "Tip: Single click on a Ex Vehicle name to 'choose it' for possible Opening or Deleting. A 'preview' of "
-            "that Ex Vehicle will be given in this frame.  Double click on a Ex Vehicle name to immediately Open it "
-            "without a preview.");
+  EXPECT_EQ(
+      ex.PreviewTip(),
+      "Tip: Single click on a Ex Vehicle name to 'choose it' for possible Opening or Deleting. A 'preview' of "
+      "that Ex Vehicle will be given in this frame.  Double click on a Ex Vehicle name to immediately Open it "
+      "without a preview.");
   EXPECT_FALSE(ex.DeleteVisible());
   EXPECT_FALSE(ex.AdvancedVisible());
 
@@ -156,9 +157,10 @@ TEST_F(LibraryWindowsTest, OpenWithUnsavedChangesAsksFirst) {
   EXPECT_FALSE(w.Open());
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Update Current File before Opening New Ex Vehicle");
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "Save your changes to mine ?\n\nChanges you have made to mine since you opened it will be lost unless you "
-            "save them now by clicking on Yes.");
+  EXPECT_EQ(
+      dialogs.Shown()[0].text,
+      "Save your changes to mine ?\n\nChanges you have made to mine since you opened it will be lost unless you "
+      "save them now by clicking on Yes.");
   EXPECT_EQ(dialogs.Shown()[0].buttons, Buttons::YesNoCancel);
   EXPECT_EQ(specs.Text(2, 0), "3333");
   EXPECT_EQ(specs.files[kKindVehicle].displayName, "mine");
@@ -243,7 +245,8 @@ TEST_F(LibraryWindowsTest, DeleteWarnsWithNoAsDefault) {
 
 TEST_F(LibraryWindowsTest, AdvancedOpensThroughTheSystemWindow) {
   fs::create_directories(P("elsewhere"));
-  fs::copy_file(P("XENGINE") / OpenLibraryWindow(state, kKindEngine, true).Entries()[0].name, P("elsewhere/eng"));
+  fs::copy_file(P("XENGINE") / OpenLibraryWindow(state, kKindEngine, true).Entries()[0].name,
+                P("elsewhere/eng"));
   fileDialogs.chosen.push_back(P("elsewhere/eng").string());
   OpenLibraryWindow w(state, kKindEngine, false);
   EXPECT_TRUE(w.Advanced());
@@ -293,10 +296,11 @@ TEST_F(LibraryWindowsTest, SaveWindowTexts) {
   SaveLibraryWindow w(state, kKindFront);
   EXPECT_EQ(w.Caption(), "Save Front Suspension File");
   EXPECT_EQ(w.NameLabel(), "New Front Suspension Name:");
-  EXPECT_EQ(w.Explanation(),
-            "Enter a New Front Suspension Name and click on OK.  The current Front Suspension name is given should "
-            "you choose to modify it slightly for the new name.  Use the Delete key to erase the name if you want a "
-            "completely new name.");
+  EXPECT_EQ(
+      w.Explanation(),
+      "Enter a New Front Suspension Name and click on OK.  The current Front Suspension name is given should "
+      "you choose to modify it slightly for the new name.  Use the Delete key to erase the name if you want a "
+      "completely new name.");
   EXPECT_EQ(w.OfferedName(), "asphalt");
   EXPECT_TRUE(w.AdvancedVisible());
   state.core.config.beginnerLevel = 1;
@@ -317,9 +321,10 @@ TEST_F(LibraryWindowsTest, NameCheckRefusesACharacterAndCutsALongName) {
   EXPECT_EQ(w.Ok(longName), SaveDialogResult::KeepOpen);
   const RecordedDialog& q = dialogs.Shown().back();
   EXPECT_EQ(q.title, "Vehicle Name Had To Be Changed");
-  EXPECT_EQ(q.text,
-            "To possibly be a valid Vehicle Name, your entry had to be changed to:\r\n\r\n        SuperLateMod\r\n\r\n"
-            "Do you want to use this name?");
+  EXPECT_EQ(
+      q.text,
+      "To possibly be a valid Vehicle Name, your entry had to be changed to:\r\n\r\n        SuperLateMod\r\n\r\n"
+      "Do you want to use this name?");
   EXPECT_FALSE(fs::exists(P("OVWDATA/SuperLateMod")));
   dialogs.Answering(Answer::Yes);
   EXPECT_EQ(w.Ok(longName), SaveDialogResult::Saved);
@@ -357,9 +362,10 @@ TEST_F(LibraryWindowsTest, ExistingNameAsksBeforeReplacing) {
   dialogs.Answering(Answer::No).Answering(Answer::Cancel).Answering(Answer::Yes);
   EXPECT_EQ(w.Ok("truck arm"), SaveDialogResult::KeepOpen);
   EXPECT_EQ(dialogs.Shown()[0].title, "Rear Suspension Name Already Exists");
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "This Rear Suspension file already exists.  Do you want to replace it with the current Rear Suspension "
-            "specs");
+  EXPECT_EQ(
+      dialogs.Shown()[0].text,
+      "This Rear Suspension file already exists.  Do you want to replace it with the current Rear Suspension "
+      "specs");
   EXPECT_EQ(w.Ok("truck arm"), SaveDialogResult::Closed);
   EXPECT_EQ(tmp.Read("REAR/truck arm"), "old");
   EXPECT_EQ(w.Ok("truck arm"), SaveDialogResult::Saved);
@@ -419,7 +425,7 @@ TEST_F(LibraryWindowsTest, RemovableMediaCommands) {
   EXPECT_EQ(fileDialogs.calls[0].folder, P("media/mine").string());
 
   state.core.config.floppyDrive = "D";
-  fileDialogs.chosen.push_back(P("media/").string());    // an empty name asks again
+  fileDialogs.chosen.push_back(P("media/").string());     // an empty name asks again
   fileDialogs.chosen.push_back(P("media/a:b").string());  // a refused one too
   fileDialogs.chosen.push_back(P("media/for the track").string());
   EXPECT_TRUE(SaveVehicleToRemovable(state, P("media")));

@@ -20,9 +20,9 @@ class MainCommandsTest : public ScreensTest {
   int calculations = 0;
   int replaced = 0;
   std::vector<std::string> pages;
-  MainCommands commands{state, MainCommandHooks{[this] { ++calculations; }, nullptr,
-                                                [this](const std::string& p) { pages.push_back(p); },
-                                                [this] { ++replaced; }}};
+  MainCommands commands{
+      state, MainCommandHooks{[this] { ++calculations; }, nullptr,
+                              [this](const std::string& p) { pages.push_back(p); }, [this] { ++replaced; }}};
 
   void LoadExample(const std::string& name) {
     ASSERT_TRUE(OpenSpecFile(state, kKindVehicle, P("XOVWDATA/" + name)));
@@ -49,10 +49,11 @@ TEST_F(MainCommandsTest, SaveQuestionTextsAndDefault) {
   commands.SaveVehicleToLibrary();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Save Changes to Same File Name?");
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "Do you want to update the current vehicle: \n\n      Street-Stock\n\n(No changes have been made to this "
-            "vehicle.)\n\nClick on No to save the current vehicle specs to a new name.  Click on Cancel to stop "
-            "saving.");
+  EXPECT_EQ(
+      dialogs.Shown()[0].text,
+      "Do you want to update the current vehicle: \n\n      Street-Stock\n\n(No changes have been made to this "
+      "vehicle.)\n\nClick on No to save the current vehicle specs to a new name.  Click on Cancel to stop "
+      "saving.");
   EXPECT_EQ(dialogs.Shown()[0].buttons, Buttons::YesNoCancel);
   EXPECT_EQ(dialogs.Shown()[0].defaultButton, Answer::Cancel);
   EXPECT_FALSE(fs::exists(P("OVWDATA/Street-Stock")));
@@ -130,9 +131,10 @@ TEST_F(MainCommandsTest, NewWithUnsavedChangesHasThreeBranches) {
   dialogs.Answering(Answer::Yes).Answering(Answer::Cancel);
   commands.NewVehicle();
   EXPECT_EQ(dialogs.Shown()[1].title, "Save Inputs");
-  EXPECT_EQ(dialogs.Shown()[1].text,
-            "Save these specs to a file before blanking out these inputs?  (If you say No, you must re-enter these "
-            "specs by hand to recreate them.)");
+  EXPECT_EQ(
+      dialogs.Shown()[1].text,
+      "Save these specs to a file before blanking out these inputs?  (If you say No, you must re-enter these "
+      "specs by hand to recreate them.)");
   EXPECT_EQ(state.core.specs.Text(2, 0), "3400");
 
   // Yes, and the save window cancelled: nothing erased.
@@ -197,14 +199,16 @@ TEST_F(MainCommandsTest, PrintCommandsOnlyExplain) {
   commands.PrintMainScreen();
   commands.PrintBlankWorksheet();
   ASSERT_EQ(dialogs.Messages().size(), 2u);
-  EXPECT_EQ(dialogs.Messages()[0].rfind("Unfortunately, this Main Screen can NOT be printed directly.  (Several "
-                                        "other screens in this program can.)",
-                                        0),
-            0u);
-  EXPECT_EQ(dialogs.Messages()[1],
-            "To print a blank worksheet, click on 'Calculate Lap Times' at the top of the Main Screen.\n\nAt the "
-            "Results screen, click on 'Print' at the top of the screen to bring up the Print Options menu, which will "
-            "include the 'Print Blank Worksheet' options.");
+  EXPECT_EQ(
+      dialogs.Messages()[0].rfind("Unfortunately, this Main Screen can NOT be printed directly.  (Several "
+                                  "other screens in this program can.)",
+                                  0),
+      0u);
+  EXPECT_EQ(
+      dialogs.Messages()[1],
+      "To print a blank worksheet, click on 'Calculate Lap Times' at the top of the Main Screen.\n\nAt the "
+      "Results screen, click on 'Print' at the top of the screen to bring up the Print Options menu, which will "
+      "include the 'Print Blank Worksheet' options.");
 }
 
 }  // namespace
@@ -233,7 +237,8 @@ TEST_F(ScreensTest, FindBestGearRatioRunsTheSearchOnTheCurrentCar) {
   EXPECT_EQ(state.core.specs.fileKind, kKindVehicle);
   ASSERT_EQ(dialogs.Shown().size(), 4u);
   EXPECT_EQ(dialogs.Shown()[2].title, "Found 'Fastest' Ratio");
-  EXPECT_EQ(dialogs.Messages().back(), "Rear Axle Ratio in Vehicle Specs menu set to " + state.core.specs.Text(2, 6));
+  EXPECT_EQ(dialogs.Messages().back(),
+            "Rear Axle Ratio in Vehicle Specs menu set to " + state.core.specs.Text(2, 6));
   EXPECT_NE(state.core.specs.Text(2, 6), before);
   EXPECT_EQ(state.core.specs.changed.vehicle, 1);  // so the save question and the exit know
   EXPECT_EQ(refreshed, 2);

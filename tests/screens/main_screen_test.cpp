@@ -100,11 +100,13 @@ TEST(MainScreenStartup, FirstRunWithoutFilesStartsExperiencedWithEveryTipToShow)
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
   EXPECT_EQ(f.state.core.config.beginnerLevel, 0);
   EXPECT_EQ(f.workingCopy.reads, 1);
-  EXPECT_EQ(f.view.tips, std::vector<int>{15});  // the tip window sets the flag; the model asks once per start
+  EXPECT_EQ(f.view.tips,
+            std::vector<int>{15});  // the tip window sets the flag; the model asks once per start
   EXPECT_EQ(f.view.title, " Ovalwright v3.5   Orrinvale   [  ]");
-  EXPECT_EQ(f.view.helpLine,
-            "Click on 'Vehicle Specs' buttons to see Vehicle specs.  Click on 'Calculate Performance' or 'Calc "
-            "ET' button to see performance.  Click on 'Help' in menu line for more detailed info on options.");
+  EXPECT_EQ(
+      f.view.helpLine,
+      "Click on 'Vehicle Specs' buttons to see Vehicle specs.  Click on 'Calculate Performance' or 'Calc "
+      "ET' button to see performance.  Click on 'Help' in menu line for more detailed info on options.");
   EXPECT_FALSE(f.view.torqwellVisible);
   EXPECT_EQ(f.view.summaryRefreshes, 2);
 }
@@ -149,12 +151,13 @@ TEST(MainScreenStartup, BeginnerMessageOncePerRunAlsoFromPreferences) {
   screen.Preferences().ChooseBeginnerLevel();
   ASSERT_EQ(f.dialogs.Shown().size(), 1u);
   EXPECT_EQ(f.dialogs.Shown()[0].title, "Beginner Level Help");
-  EXPECT_EQ(f.dialogs.Shown()[0].text,
-            "The program is set to 'Beginner Level', which is very helpful if you are new to this program.  Some "
-            "features will be visible but disabled to make the program less confusing, and more information "
-            "messages will be given to familiarize you with the program.\n\nYou can select Experienced Level "
-            "(turn off Beginner Level) at any time by clicking on Preferences shown at the top of the Main Menu.  "
-            "However, until you are comfortable with the program, we recommend you DO NOT do this.");
+  EXPECT_EQ(
+      f.dialogs.Shown()[0].text,
+      "The program is set to 'Beginner Level', which is very helpful if you are new to this program.  Some "
+      "features will be visible but disabled to make the program less confusing, and more information "
+      "messages will be given to familiarize you with the program.\n\nYou can select Experienced Level "
+      "(turn off Beginner Level) at any time by clicking on Preferences shown at the top of the Main Menu.  "
+      "However, until you are comfortable with the program, we recommend you DO NOT do this.");
 }
 
 TEST(MainScreenStartup, PreferencesBeginnerShowsTheMessageWhenNotYetShown) {
@@ -224,13 +227,12 @@ TEST(MainScreenStartup, EngineProgramIntro) {
   f.WriteConfig(ConfigFile{});
   MainScreen screen(f.state, f.hooks, &f.view, ".");
   screen.Activate();
-  EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{
-                                      "You are now in the Ovalwright.\n"
-                                      "  -  Click on the Engine Specs button.\n"
-                                      "  -  Select 'Full Power Curve' as the Method\n"
-                                      "     of Describing Power Curve (if necessary).\n"
-                                      "  -  Click on the 'Load from Torqwell'\n"
-                                      "     button under the power graph."});
+  EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"You are now in the Ovalwright.\n"
+                                                           "  -  Click on the Engine Specs button.\n"
+                                                           "  -  Select 'Full Power Curve' as the Method\n"
+                                                           "     of Describing Power Curve (if necessary).\n"
+                                                           "  -  Click on the 'Load from Torqwell'\n"
+                                                           "     button under the power graph."});
   EXPECT_TRUE(f.view.torqwellVisible);
 }
 
@@ -248,12 +250,15 @@ TEST(MainScreenStartup, PitledgerIntroBothWays) {
     const std::string text = f.dialogs.Messages()[0];
     EXPECT_EQ(text.rfind(first, 0), 0u);
     if (none) {
-      EXPECT_EQ(text, first + ".  You did not have a Ovalwright vehicle file in the Pitledger, so you can open or "
-                              "create one now in the Ovalwright.");
+      EXPECT_EQ(text,
+                first +
+                    ".  You did not have a Ovalwright vehicle file in the Pitledger, so you can open or "
+                    "create one now in the Ovalwright.");
     } else {
-      EXPECT_EQ(text, first + " with the Ovalwright vehicle file saved in the Pitledger program.\n\nIf you just "
-                              "wanted to update the calculations, you can quit the Ovalwright as soon as these "
-                              "intro messages are gone.");
+      EXPECT_EQ(text, first +
+                          " with the Ovalwright vehicle file saved in the Pitledger program.\n\nIf you just "
+                          "wanted to update the calculations, you can quit the Ovalwright as soon as these "
+                          "intro messages are gone.");
     }
     EXPECT_FALSE(f.view.torqwellVisible);
   }
@@ -328,10 +333,11 @@ TEST(MainScreenExit, CancelAtSaveChangesKeepsRunningWithTheWorkingCopyWritten) {
   const auto& q = f.dialogs.Shown()[1];
   EXPECT_EQ(q.title, "Save Your Changes ?");
   EXPECT_EQ(q.buttons, Buttons::YesNoCancel);
-  EXPECT_EQ(q.text,
-            "Save your changes to the Library copy of:\n\nLATEMOD\n\n(Even if you do not save these changes to the "
-            "Library copy of LATEMOD now, they are maintained in the temporary, working copy of LATEMOD which is "
-            "brought up on the main screen the next time you start the program.)");
+  EXPECT_EQ(
+      q.text,
+      "Save your changes to the Library copy of:\n\nLATEMOD\n\n(Even if you do not save these changes to the "
+      "Library copy of LATEMOD now, they are maintained in the temporary, working copy of LATEMOD which is "
+      "brought up on the main screen the next time you start the program.)");
 }
 
 TEST(MainScreenExit, YesAtSaveChangesSavesToTheLibraryThenEnds) {

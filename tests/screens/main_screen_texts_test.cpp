@@ -39,7 +39,8 @@ TEST(PreferencesMenu, DriveLetterLoopAsksAgainUntilALetter) {
   EXPECT_EQ(f.config.floppyDrive, "D");
   ASSERT_EQ(f.dialogs.Shown().size(), 3u);
   EXPECT_EQ(f.dialogs.Shown()[0].title, "Default Floppy/CD Drive");
-  EXPECT_EQ(f.dialogs.Shown()[0].text, "Enter a letter for the default floppy or CD drive, a letter from A to Z.");
+  EXPECT_EQ(f.dialogs.Shown()[0].text,
+            "Enter a letter for the default floppy or CD drive, a letter from A to Z.");
   EXPECT_EQ(f.dialogs.Shown()[0].offered, "A");
   EXPECT_EQ(f.dialogs.Shown()[1].text, "Enter a letter from A to Z.  Try again or click on 'Cancel'.");
   EXPECT_EQ(f.dialogs.Shown()[2].kind, test::RecordedDialog::kInput);

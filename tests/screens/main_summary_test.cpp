@@ -15,8 +15,9 @@ struct Fixture {
   TempFolder folder;
   SpecStore specs;
   Fixture() {
-    folder.Write("COMBO/CMB4-0", "Trailing Arms with Coil Springs\r\nTruck Arms with Coil Springs\r\nLeaf Springs\r\n"
-                                 "Trailing Arms with Torsion Bars\r\n");
+    folder.Write("COMBO/CMB4-0",
+                 "Trailing Arms with Coil Springs\r\nTruck Arms with Coil Springs\r\nLeaf Springs\r\n"
+                 "Trailing Arms with Torsion Bars\r\n");
     specs.files[kKindEngine] = {"/lib/ENGINE/Crate 602.QVK", "Crate 602.QVK"};
     specs.files[kKindFront] = {"/lib/FRONT/Stock Clip.QVK", "Stock Clip.QVK"};
     specs.files[kKindRear] = {"/lib/REAR/3 Link.QVK", "3 Link.QVK"};
@@ -51,16 +52,21 @@ struct Fixture {
 TEST(MainSummary, FourLinesWithTheirExactTexts) {
   Fixture f;
   auto l = f.Lines();
-  EXPECT_EQ(l[0], "Engine File: crate 602.qvk          350 cubic inches,\n410 ft lbs at 5000 RPM  and  425 HP at 5800 RPM ");
-  EXPECT_EQ(l[1],
-            "Weight: 3000 lbs    (48% rear, 55% left, 52.5% cross)\nAxle Ratio: 5.67          Rear Tires: 87.5\" and "
-            "86\" circumference");
-  EXPECT_EQ(l[2],
-            "Front Susp. File: stock clip.qvk   Double A Arm with Coil Springs   Track: 61.8\"\nRt Spring: 1100  Lt "
-            "Spring: 950        Rt Camber: -2.5  Lt Camber: 1.75");
-  EXPECT_EQ(l[3],
-            "Rear Susp. File: 3 link.qvk   for Truck Arms with Coil Springs\nTrack: 60.5\"      Lt Spring: 175  Rt "
-            "Spring: 200");
+  EXPECT_EQ(
+      l[0],
+      "Engine File: crate 602.qvk          350 cubic inches,\n410 ft lbs at 5000 RPM  and  425 HP at 5800 RPM ");
+  EXPECT_EQ(
+      l[1],
+      "Weight: 3000 lbs    (48% rear, 55% left, 52.5% cross)\nAxle Ratio: 5.67          Rear Tires: 87.5\" and "
+      "86\" circumference");
+  EXPECT_EQ(
+      l[2],
+      "Front Susp. File: stock clip.qvk   Double A Arm with Coil Springs   Track: 61.8\"\nRt Spring: 1100  Lt "
+      "Spring: 950        Rt Camber: -2.5  Lt Camber: 1.75");
+  EXPECT_EQ(
+      l[3],
+      "Rear Susp. File: 3 link.qvk   for Truck Arms with Coil Springs\nTrack: 60.5\"      Lt Spring: 175  Rt "
+      "Spring: 200");
 }
 
 TEST(MainSummary, SmallEngineShowsOneDecimal) {
@@ -69,10 +75,12 @@ TEST(MainSummary, SmallEngineShowsOneDecimal) {
   f.specs.powerCurve[0] = {"3000", "62.4", "35.6"};
   f.specs.powerCurve[1] = {"5000", "80.25", "76.4"};
   f.specs.powerCurve[2] = {"6500", "75", "92.8"};
-  EXPECT_EQ(f.Lines()[0].substr(f.Lines()[0].find('\n') + 1), "80.3 ft lbs at 5000 RPM  and  92.8 HP at 6500 RPM ");
+  EXPECT_EQ(f.Lines()[0].substr(f.Lines()[0].find('\n') + 1),
+            "80.3 ft lbs at 5000 RPM  and  92.8 HP at 6500 RPM ");
   // Exactly 100 HP still counts as small.
   f.specs.powerCurve[2] = {"6500", "80.8", "100"};
-  EXPECT_EQ(f.Lines()[0].substr(f.Lines()[0].find('\n') + 1), "80.8 ft lbs at 6500 RPM  and  100.0 HP at 6500 RPM ");
+  EXPECT_EQ(f.Lines()[0].substr(f.Lines()[0].find('\n') + 1),
+            "80.8 ft lbs at 6500 RPM  and  100.0 HP at 6500 RPM ");
 }
 
 TEST(MainSummary, TorsionBarsNameTheirRates) {
@@ -101,7 +109,8 @@ TEST(MainSummary, EmptyVehicle) {
   SpecStore specs;
   TempFolder folder;
   auto l = MainSummaryLines(specs, ProgramFolder(folder.Path()));
-  EXPECT_EQ(l[0], "Engine File: untitled           cubic inches,\n.0 ft lbs at 4000 RPM  and  .0 HP at  RPM ");
+  EXPECT_EQ(l[0],
+            "Engine File: untitled           cubic inches,\n.0 ft lbs at 4000 RPM  and  .0 HP at  RPM ");
   EXPECT_EQ(l[3].substr(0, l[3].find('\n')), "Rear Susp. File: untitled   for ");
 }
 

@@ -212,10 +212,11 @@ TEST(ResultsWindow, CellClickGivesShippedDefinition) {
   ASSERT_EQ(f.dialogs.Shown().size(), 1u);
   EXPECT_EQ(f.dialogs.Shown()[0].title, "Definitions of Results");
   const std::string& t = f.dialogs.Shown()[0].text;
-  EXPECT_EQ(t.rfind("Eng RPM  =  5020   at the conditions:\n\n2.50 sec,    90.0 MPH,    200 feet     from start of "
-                    "Turn 2.",
-                    0),
-            0u);
+  EXPECT_EQ(
+      t.rfind("Eng RPM  =  5020   at the conditions:\n\n2.50 sec,    90.0 MPH,    200 feet     from start of "
+              "Turn 2.",
+              0),
+      0u);
   EXPECT_NE(t.find("\n\nDefinition of Eng RPM:  Eng RPM is the engine speed"), std::string::npos);
   EXPECT_TRUE(f.view.graphFocused);
   // Rows past the end of the run are empty.
@@ -237,9 +238,10 @@ TEST(ResultsWindow, HistoryDisplayStates) {
   EXPECT_TRUE(f.view.historyShown);
   EXPECT_EQ(f.view.historyTick, 1);
   f.window.ClearHistoryPressed();
-  EXPECT_EQ(f.dialogs.Messages().back(),
-            "To clear out (erase) the History Log of the last 25 tests, click on History, then Show History Now, then "
-            "select 'Clear (erase) History' from the History Log menu.");
+  EXPECT_EQ(
+      f.dialogs.Messages().back(),
+      "To clear out (erase) the History Log of the last 25 tests, click on History, then Show History Now, then "
+      "select 'Clear (erase) History' from the History Log menu.");
 }
 
 TEST(ResultsWindow, ClosingMakesTheGridTheGraphBaseline) {
@@ -287,10 +289,11 @@ TEST(ResultsWindow, TorqwellOnlyInEngineProgramMode) {
 TEST(ResultsTips, TextsAndHelp) {
   EXPECT_EQ(ResultsTipText(2).title, "Analyze Suspension Feature");
   EXPECT_EQ(ResultsTipText(5).title, "Ovalwright v3.5 Tip");
-  EXPECT_EQ(ResultsTipText(7).text,
-            "Vehicle Rollover is possible with this cornering speed with these vehicle specs, which is an UNSAFE "
-            "condition.  Click on the Notes button or the Analyze menu item at the top of this screen for more "
-            "information.");
+  EXPECT_EQ(
+      ResultsTipText(7).text,
+      "Vehicle Rollover is possible with this cornering speed with these vehicle specs, which is an UNSAFE "
+      "condition.  Click on the Notes button or the Analyze menu item at the top of this screen for more "
+      "information.");
   EXPECT_EQ(TipHelpText(6).substr(0, 36), "This message WILL display each time ");
   EXPECT_EQ(TipHelpText(5).substr(0, 36), "This message will not display again ");
 }

@@ -107,8 +107,8 @@ TEST(Psychrometrics, HumidityFromDewPoint) {
   EXPECT_DOUBLE_EQ(HumidityFromDewPoint(0, 0), 0);
   EXPECT_NEAR(HumidityFromDewPoint(60, 42.1), 48.124, 0.001);  // the 0.025 search step
   EXPECT_NEAR(HumidityFromDewPoint(85, 70), 61.646, 0.001);
-  EXPECT_DOUBLE_EQ(HumidityFromDewPoint(20, 95), 100);     // clamped
-  EXPECT_DOUBLE_EQ(HumidityFromDewPoint(60, -5000), 0);    // nothing within 100 deg
+  EXPECT_DOUBLE_EQ(HumidityFromDewPoint(20, 95), 100);   // clamped
+  EXPECT_DOUBLE_EQ(HumidityFromDewPoint(60, -5000), 0);  // nothing within 100 deg
   EXPECT_TRUE(std::isfinite(HumidityFromDewPoint(-1e6, 40)));
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/lap_fixture.h"
 #include "sim/atmosphere.h"
+#include "support/lap_fixture.h"
 
 namespace ovw {
 
@@ -24,7 +24,8 @@ struct Car {
     turn = BuildTurnModel(track.x0, track.yc, track.k, track.q);
   }
   EnvelopeInputs Inputs(double top) const {
-    return EnvelopeInputsOf(vc, top, track.halfLap, TransitionDistance(vc.brakeFactor, track.straightEstimate, 660));
+    return EnvelopeInputsOf(vc, top, track.halfLap,
+                            TransitionDistance(vc.brakeFactor, track.straightEstimate, 660));
   }
 };
 

@@ -21,17 +21,17 @@ TEST(PeakPowerEstimate, ByEngineDescription) {
     double ci;
     double hp;
   } cases[] = {
-      {6000, "750 CFM 4BBL, Ported heads", 350, 508.725},           // limited by displacement x RPM
-      {6000, "500 CFM 2BBL Restr", 350, 234.70875},                 // restrictor plate on a 2BBL
+      {6000, "750 CFM 4BBL, Ported heads", 350, 508.725},              // limited by displacement x RPM
+      {6000, "500 CFM 2BBL Restr", 350, 234.70875},                    // restrictor plate on a 2BBL
       {7000, "850 CFM 4BBL Unlimited/Ported heads", 358, 758.848125},  // Unlimited outranks Ported
       {7000, "850 CFM 4BBL Ported heads", 358, 607.0785},
       {5000, "390 CFM 2BBL", 350, 243.770625},
-      {6000, "Stock 4BBL", 350, 0},                                 // no carburettor size: no estimate
+      {6000, "Stock 4BBL", 350, 0},  // no carburettor size: no estimate
       {5500, "Cart 4 Stroke Restr", 12, 7.4613},
       {11000, "Cart 2 Stroke Modified", 6.1, 21.277762275},
       {9000, "Motorcycle 4 Stroke", 60, 98.11125},
       {9000, "Motorcycle 2 Stroke Modified", 60, 170.1249075},
-      {9000, "Cart Motorcycle engine", 60, 76.30875},               // Cart comes first
+      {9000, "Cart Motorcycle engine", 60, 76.30875},  // Cart comes first
       {6000, "Snowmobile Restr", 40, 34.884},
   };
   for (const auto& c : cases) EXPECT_NEAR(PeakPowerEstimate(c.rpm, c.text, c.ci), c.hp, 1e-9) << c.text;
@@ -145,8 +145,11 @@ TEST(PowerCurveEstimate, NothingToEstimateLeavesEverything) {
   ASSERT_TRUE(PowerCurveEstimate(6000, 450, 350, 0, e, c));
   const PowerEstimate before = e;
   const EstimatedCurve curveBefore = c;
-  for (auto [n, p, ci] : {std::tuple{0.0, 450.0, 350.0}, {6000.0, 0.0, 350.0}, {6000.0, 450.0, 0.0},
-                          {-6000.0, 450.0, 350.0}, {6000.0, 450.0, -350.0}}) {
+  for (auto [n, p, ci] : {std::tuple{0.0, 450.0, 350.0},
+                          {6000.0, 0.0, 350.0},
+                          {6000.0, 450.0, 0.0},
+                          {-6000.0, 450.0, 350.0},
+                          {6000.0, 450.0, -350.0}}) {
     EXPECT_FALSE(PowerCurveEstimate(n, p, ci, 0, e, c));
     EXPECT_DOUBLE_EQ(e.peakTorque, before.peakTorque);
     EXPECT_DOUBLE_EQ(e.rpmAtPeakTorque, before.rpmAtPeakTorque);
@@ -155,12 +158,16 @@ TEST(PowerCurveEstimate, NothingToEstimateLeavesEverything) {
 }
 
 TEST(PowerCurveEstimate, TinyOrHugeEnginesStayFinite) {
-  for (auto [n, p, ci] : {std::tuple{6000.0, 450.0, 0.001}, {1.0, 1.0, 1.0}, {100.0, 1e6, 350.0},
-                          {1e9, 1e9, 1e9}, {50.0, 0.01, 1e6}}) {
+  for (auto [n, p, ci] : {std::tuple{6000.0, 450.0, 0.001},
+                          {1.0, 1.0, 1.0},
+                          {100.0, 1e6, 350.0},
+                          {1e9, 1e9, 1e9},
+                          {50.0, 0.01, 1e6}}) {
     PowerEstimate e;
     EstimatedCurve c;
     ASSERT_TRUE(PowerCurveEstimate(n, p, ci, 0, e, c));
-    for (const auto& pt : c.points) EXPECT_TRUE(std::isfinite(pt.rpm) && std::isfinite(pt.torque)) << n << " " << p;
+    for (const auto& pt : c.points)
+      EXPECT_TRUE(std::isfinite(pt.rpm) && std::isfinite(pt.torque)) << n << " " << p;
     EXPECT_TRUE(std::isfinite(e.peakTorque) && std::isfinite(e.rpmAtPeakTorque));
   }
 }

@@ -21,7 +21,7 @@ const std::string kLayoutTail =
 SpecStore GoodCar() {
   SpecStore s;
   s.SetText(kMenuEngine, 1, "350");
-  const char* vehicle[20] = {"3200", "48", "55", "50", "17", "105", "4.11", "0", "1", ".45",
+  const char* vehicle[20] = {"3200", "48", "55", "50", "17", "105", "4.11", "0",  "1",  ".45",
                              ".3",   "22", "0",  "1",  "3",  "50",  "87",   "86", "10", "100"};
   for (int i = 0; i < 20; ++i) s.SetText(kMenuVehicle, i, vehicle[i]);
   for (int spec : {34, 43}) s.SetText(kMenuFront, spec, "450");
@@ -70,9 +70,10 @@ TEST_F(InputChecks, GoodCarPassesSilently) {
 }
 
 TEST_F(InputChecks, NoPowerCurve) {
-  ExpectFatal(Check(GoodCar(), 0, 6000),
-              "There is no power curve in the Engine Specs menu.  The easiest remedy is to pick and Example Engine "
-              "by clicking of File, then Pick Example Engine in the Engine Specs menu.");
+  ExpectFatal(
+      Check(GoodCar(), 0, 6000),
+      "There is no power curve in the Engine Specs menu.  The easiest remedy is to pick and Example Engine "
+      "by clicking of File, then Pick Example Engine in the Engine Specs menu.");
 }
 
 TEST_F(InputChecks, NoPowerCurveRpm) { ExpectFatal(Check(GoodCar(), 400, 0), kNoPowerCurveProblem); }
@@ -198,9 +199,10 @@ TEST_F(InputChecks, ImpossibleWeightPercentages) {
   s.SetText(kMenuVehicle, 1, "50");
   s.SetText(kMenuVehicle, 2, "80");
   s.SetText(kMenuVehicle, 3, "20");
-  ExpectFatal(Check(s),
-              "The current combination of Weight %s in the Vehicle Specs is an impossible combination (producing a "
-              "negative weight on one corner of the car).");
+  ExpectFatal(
+      Check(s),
+      "The current combination of Weight %s in the Vehicle Specs is an impossible combination (producing a "
+      "negative weight on one corner of the car).");
 }
 
 TEST_F(InputChecks, TrackMuchWiderAtRearStops) {
@@ -221,8 +223,8 @@ TEST_F(InputChecks, TrackSomewhatWiderWarnsUntilAHalfTrackChanges) {
   SpecStore s = GoodCar();
   s.SetText(kMenuRear, 2, "33.5");
   s.SetText(kMenuRear, 10, "33.5");
-  const std::string note = "The car's Rear Track of 67 is quite a bit larger than the Front Track of 60.\r\n" +
-                           kLayoutTail;
+  const std::string note =
+      "The car's Rear Track of 67 is quite a bit larger than the Front Track of 60.\r\n" + kLayoutTail;
   dialogs.Answering(Answer::Yes);
   EXPECT_FALSE(Check(s).abort);
   ASSERT_EQ(dialogs.Questions(), std::vector<std::string>{note + kContinueQuestion});
@@ -335,14 +337,16 @@ TEST(AutomaticResultsFile, NormalEndLines) {
   run.infieldWidthText = "280";
   run.bankingText = "8.5";
   run.vehicleName = "Street Stock";
-  std::vector<std::string> expected = {"6500", "4321", "14.91", "2641", "280", "8.5", "120.7", "Street Stock", ""};
+  std::vector<std::string> expected = {"6500", "4321",  "14.91",        "2641", "280",
+                                       "8.5",  "120.7", "Street Stock", ""};
   EXPECT_EQ(AutomaticResultsLines(run), expected);
   run.lastRowTime = 0;  // a run that never moved has no average speed
   EXPECT_EQ(AutomaticResultsLines(run)[6], "0.0");
 
   test::TempFolder tmp;
   ASSERT_TRUE(WriteAutomaticResultsFile(ProgramFolder(tmp.Path()), expected).ok);
-  EXPECT_EQ(tmp.Read("LapDtOut.txt"), "6500\r\n4321\r\n14.91\r\n2641\r\n280\r\n8.5\r\n120.7\r\nStreet Stock\r\n\r\n");
+  EXPECT_EQ(tmp.Read("LapDtOut.txt"),
+            "6500\r\n4321\r\n14.91\r\n2641\r\n280\r\n8.5\r\n120.7\r\nStreet Stock\r\n\r\n");
 }
 
 TEST(CornerWeights, AddUpAndSplitAsThePercentagesSay) {

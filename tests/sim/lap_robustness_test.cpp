@@ -27,16 +27,16 @@ class AnsweringDialogs : public Dialogs {
   int questions = 0;
 };
 
-const char* const kStrangeValues[] = {"0",     "-1",   "1e30", "1e308", "-1e308", "0.0001", "",
-                                      "abc",   "1e-30", "99999999", "-5000", "3.4e38", "7"};
+const char* const kStrangeValues[] = {"0",   "-1",    "1e30",     "1e308", "-1e308", "0.0001", "",
+                                      "abc", "1e-30", "99999999", "-5000", "3.4e38", "7"};
 
 struct Slot {
   int menu, spec;
 };
-const Slot kSlots[] = {{1, 1}, {1, 2}, {2, 0},  {2, 1},  {2, 2},  {2, 3},  {2, 4},  {2, 5},  {2, 6},  {2, 7},
-                       {2, 9}, {2, 10}, {2, 11}, {2, 12}, {2, 13}, {2, 14}, {2, 15}, {2, 16}, {2, 17}, {2, 18},
-                       {2, 19}, {3, 39}, {3, 48}, {4, 2}, {4, 10}, {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4},
-                       {5, 5}, {5, 8}, {5, 9}, {5, 10}, {5, 12}, {5, 13}};
+const Slot kSlots[] = {{1, 1},  {1, 2},  {2, 0},  {2, 1},  {2, 2},  {2, 3},  {2, 4},  {2, 5},  {2, 6},
+                       {2, 7},  {2, 9},  {2, 10}, {2, 11}, {2, 12}, {2, 13}, {2, 14}, {2, 15}, {2, 16},
+                       {2, 17}, {2, 18}, {2, 19}, {3, 39}, {3, 48}, {4, 2},  {4, 10}, {5, 0},  {5, 1},
+                       {5, 2},  {5, 3},  {5, 4},  {5, 5},  {5, 8},  {5, 9},  {5, 10}, {5, 12}, {5, 13}};
 
 // One program folder for all the runs: a fresh car, simulation state and results for each.
 struct Shared {
@@ -64,8 +64,16 @@ struct Car {
 void CheckRun(Car& h, Answer onError, const std::string& what) {
   AnsweringDialogs dialogs;
   dialogs.onError = onError;
-  LapContext ctx{h.specs, SharedFolder().folder, StartMode::kNormal, h.sim, h.lap, dialogs, h.progress, &h.clock,
-                 &h.listener, nullptr};
+  LapContext ctx{h.specs,
+                 SharedFolder().folder,
+                 StartMode::kNormal,
+                 h.sim,
+                 h.lap,
+                 dialogs,
+                 h.progress,
+                 &h.clock,
+                 &h.listener,
+                 nullptr};
   const auto start = std::chrono::steady_clock::now();
   CalculationOutcome out = CalculatePerformance(ctx);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,7 +106,8 @@ TEST(LapRobustness, EverySingleStrangeSpec) {
     for (const char* value : kStrangeValues) {
       Car h;
       h.specs.SetText(slot.menu, slot.spec, value);
-      CheckRun(h, Answer::No, "(" + std::to_string(slot.menu) + "," + std::to_string(slot.spec) + ")=" + value);
+      CheckRun(h, Answer::No,
+               "(" + std::to_string(slot.menu) + "," + std::to_string(slot.spec) + ")=" + value);
     }
   }
 }

@@ -45,11 +45,12 @@ class AnsweringDialogs : public Dialogs {
 }  // namespace
 
 TEST(ResultsRow, CellFormats) {
-  std::array<double, kLapResultColumns> v{1, 3.456, 123.4, 45.25, -0.456, 87.5, 5432.5, -1, 140.4, 1.1, 0.5, 0};
+  std::array<double, kLapResultColumns> v{1,      3.456, 123.4, 45.25, -0.456, 87.5,
+                                          5432.5, -1,    140.4, 1.1,   0.5,    0};
   std::array<std::string, kLapResultColumns> cells;
   FormatResultsRow(v, 3000, false, 'S', 'R', cells);
-  const std::array<std::string, kLapResultColumns> expected{" 1", "3.46", "123", "45.3", "-.46S", "88", "5433",
-                                                            "2/4", "140",  "300", ".50R", "0"};
+  const std::array<std::string, kLapResultColumns> expected{" 1",   "3.46", "123", "45.3", "-.46S", "88",
+                                                            "5433", "2/4",  "140", "300",  ".50R",  "0"};
   EXPECT_EQ(cells, expected);
 
   // Braking, on the straight, entry half.
@@ -75,8 +76,9 @@ TEST(ResultsRow, CellFormats) {
 TEST(ResultsRow, CellsReadExactlyAsTheNumberFormats) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> unit(-1, 1);
-  std::vector<double> values = {0, -0.0, 0.005, -0.005, 0.015, 2.675, 1.005, 0.5, -0.5, 99.995, 0.045, 12.345,
-                                1e6 + 0.5, 9999999.995, 1e7, 1e12, -1e12, 3.4e38, 1e-12, 0.0049999999999};
+  std::vector<double> values = {0,   -0.0, 0.005,  -0.005, 0.015,  2.675,          1.005,
+                                0.5, -0.5, 99.995, 0.045,  12.345, 1e6 + 0.5,      9999999.995,
+                                1e7, 1e12, -1e12,  3.4e38, 1e-12,  0.0049999999999};
   for (int i = 0; i < 20000; ++i) {
     const double scale = std::pow(10.0, static_cast<int>(random() % 10) - 3);
     values.push_back(unit(random) * scale);
@@ -120,7 +122,8 @@ TEST(LapSimulation, RowZeroAndTheFinalRowAreTheApex) {
   EXPECT_EQ(h.Cell(0, kColMph), FormatNumber(h.lap.runApexSpeed, "#####.0"));
   EXPECT_EQ(h.Cell(0, kColThrottle), "0");
   EXPECT_EQ(h.Cell(0, kColTurn), "2/4");
-  for (int c : {kColMph, kColRpm, kColRadius, kColDownForce, kColCornerGs}) EXPECT_EQ(h.Cell(last, c), h.Cell(0, c)) << c;
+  for (int c : {kColMph, kColRpm, kColRadius, kColDownForce, kColCornerGs})
+    EXPECT_EQ(h.Cell(last, c), h.Cell(0, c)) << c;
   EXPECT_EQ(h.Cell(last, kColFeet), "660");
   EXPECT_EQ(h.Cell(last, kColTurn), "3/1");
   EXPECT_EQ(h.Cell(last, kColAccel), ".00");
@@ -209,10 +212,11 @@ TEST(LapSimulation, FullTableYesRestartsWithLongerIntervals) {
   ASSERT_EQ(h.dialogs.Shown().size(), 1u);
   const auto& q = h.dialogs.Shown()[0];
   EXPECT_EQ(q.title, "Look For 'Fastest' Gear Ratio");
-  EXPECT_EQ(q.text,
-            "The program has produced more data than will fit in the table.  You can continue with the calculations, "
-            "but graphs and other analysis may produce eratic results.\r\rShould the calculations start again with "
-            "the 'Results Reporting Interval' increased to a larger value (recommend Yes)?");
+  EXPECT_EQ(
+      q.text,
+      "The program has produced more data than will fit in the table.  You can continue with the calculations, "
+      "but graphs and other analysis may produce eratic results.\r\rShould the calculations start again with "
+      "the 'Results Reporting Interval' increased to a larger value (recommend Yes)?");
   EXPECT_EQ(q.buttons, Buttons::YesNo);
   EXPECT_EQ(q.icon, Icon::Question);
   // Restarted once after the answer and again without asking until the rows fit.
@@ -273,7 +277,10 @@ TEST(LapSimulation, ApexRestartsUntilTheEngineHoldsTheApexSpeed) {
   LapHarness h;
   // A torque dip around the apex RPM: the car cannot hold the envelope's apex speed, but a few
   // percent slower it can.
-  SetCurve(h.specs, {{"1500", "200", "57"}, {"2500", "10", "5"}, {"3000", "10", "6"}, {"5000", "400", "381"},
+  SetCurve(h.specs, {{"1500", "200", "57"},
+                     {"2500", "10", "5"},
+                     {"3000", "10", "6"},
+                     {"5000", "400", "381"},
                      {"6000", "380", "434"}});
   ASSERT_EQ(h.Calculate().status, CalculationStatus::kOk);
   const double envelopeApex = h.lap.envelope.envelope.apexSpeed;
@@ -333,13 +340,14 @@ TEST(LapSimulation, RunTimeErrorNoAbandons) {
   ASSERT_EQ(h.dialogs.Shown().size(), 1u);
   const auto& q = h.dialogs.Shown()[0];
   EXPECT_EQ(q.title, "                    Error Encountered:  Continue Calculations?                     ");
-  EXPECT_EQ(q.text,
-            "ERR=11  ERL=190\r\rSelect Yes to try to continue calculating performance, No to abort the "
-            "calculation.\r\rOnce an error is encountered, the performance calculations are probably not accurate.  "
-            "Therefore it is recommended that you abort this calculation by answering No.\r\rErrors are possible with "
-            "unusual combinations of specs, usually with very bad tire traction, very loose converters compared to "
-            "the engine power curve, mis-matching shift RPMs to the engine's power band, etc.  Check all input specs "
-            "or undo your latest changes in Vehicle specs to discover the 'problem spec'.");
+  EXPECT_EQ(
+      q.text,
+      "ERR=11  ERL=190\r\rSelect Yes to try to continue calculating performance, No to abort the "
+      "calculation.\r\rOnce an error is encountered, the performance calculations are probably not accurate.  "
+      "Therefore it is recommended that you abort this calculation by answering No.\r\rErrors are possible with "
+      "unusual combinations of specs, usually with very bad tire traction, very loose converters compared to "
+      "the engine power curve, mis-matching shift RPMs to the engine's power band, etc.  Check all input specs "
+      "or undo your latest changes in Vehicle specs to discover the 'problem spec'.");
   EXPECT_EQ(q.buttons, Buttons::YesNo);
   EXPECT_EQ(q.defaultButton, Answer::No);
   EXPECT_EQ(q.icon, Icon::Critical);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/text_number.h"
-#include "support/lap_fixture.h"
 #include "sim/search.h"
+#include "support/lap_fixture.h"
 
 namespace ovw {
 namespace {
@@ -32,7 +32,8 @@ struct SearchHarness : test::LapHarness {
   KeepView matchEnd;
   SearchRecords records;
   SearchEnv Env() {
-    return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, &matchEnd};
+    return SearchEnv{specs,  lap.search, sim.estimatedCurve, lap.results,
+                     folder, &dialogs,   &progress,          &matchEnd};
   }
   PerformanceCalculator Runner() {
     LapContext ctx = Context();

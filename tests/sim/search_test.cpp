@@ -30,7 +30,8 @@ struct FakeRun {
 // search state and specs were at every run.
 class FakeLap : public LapRunner {
  public:
-  FakeLap(SpecStore& specs, SearchFlags& flags, LapResults& results, std::function<FakeRun(const SpecStore&)> model)
+  FakeLap(SpecStore& specs, SearchFlags& flags, LapResults& results,
+          std::function<FakeRun(const SpecStore&)> model)
       : specs_(specs), flags_(flags), results_(results), model_(std::move(model)) {}
 
   int CalculateLap() override {
@@ -119,11 +120,13 @@ class CountingWorkingCopy : public MemoryRestorePoint {
 
 // A program folder with the pick-lists and captions the searches read.
 void WriteMatchData(const test::TempFolder& tmp) {
-  tmp.Write("COMBO/CMB2-14", "Street Bias Ply\r\nStreet Radial\r\nStreet Perf Radial\r\nTypical Race Tire\r\n"
-                             "Drag Slick\r\n");
-  tmp.Write("COMBO/CMB5-11", "Use Accel & Brake Styles Below\r\nTypical Novice\r\nTypical Cautious Driver\r\n"
-                             "Typical Average Driver\r\nTypical Experienced Driver\r\nTypical Fast Driver\r\n"
-                             "Typical Aggressive Driver\r\nTypical Very Aggressive Pro\r\n");
+  tmp.Write("COMBO/CMB2-14",
+            "Street Bias Ply\r\nStreet Radial\r\nStreet Perf Radial\r\nTypical Race Tire\r\n"
+            "Drag Slick\r\n");
+  tmp.Write("COMBO/CMB5-11",
+            "Use Accel & Brake Styles Below\r\nTypical Novice\r\nTypical Cautious Driver\r\n"
+            "Typical Average Driver\r\nTypical Experienced Driver\r\nTypical Fast Driver\r\n"
+            "Typical Aggressive Driver\r\nTypical Very Aggressive Pro\r\n");
   tmp.Write("COMBO/CMB7-3", "Estimate & Adjust Power Curve\r\nKeep Current Power Curve\r\n");
   tmp.Write("COMBO/CMB7-4", "350 CFM 2BBL, Stock Heads\r\n650 CFM 4BBL, Ported Heads\r\n");
   tmp.Write("OVWHELP/help7.txt",
@@ -151,7 +154,8 @@ SpecStore ExampleCar() {
   for (int row = 0; row < kPowerCurveRows; ++row) {
     const double rpm = 3000 + 300 * row;
     const double torque = 420 - 0.00002 * (rpm - 5000) * (rpm - 5000);
-    s.powerCurve[row] = {TrimmedNumber(rpm), FormatNumber(torque, "####.0"), FormatNumber(torque * rpm / 5252, "####.0")};
+    s.powerCurve[row] = {TrimmedNumber(rpm), FormatNumber(torque, "####.0"),
+                         FormatNumber(torque * rpm / 5252, "####.0")};
   }
   return s;
 }
@@ -207,9 +211,10 @@ TEST(FastestGear, StartsAtTwoStepsUpAndStopsFivePercentSlowerThanTheBest) {
   EXPECT_EQ(question.title, "Found 'Fastest' Ratio");
   EXPECT_EQ(question.buttons, Buttons::YesNo);
   EXPECT_EQ(question.icon, Icon::Question);
-  EXPECT_EQ(question.text,
-            "The fastest lap time found is:\r\n\r\n    20.00 seconds\r\n\r\nWith a gear ratio of:\r\n\r\n    3.0\r\n\r\n"
-            "Do you want to replace the current gear ratio of  4.11 with this ratio?");
+  EXPECT_EQ(
+      question.text,
+      "The fastest lap time found is:\r\n\r\n    20.00 seconds\r\n\r\nWith a gear ratio of:\r\n\r\n    3.0\r\n\r\n"
+      "Do you want to replace the current gear ratio of  4.11 with this ratio?");
   EXPECT_EQ(h.dialogs.Shown()[1].text, "Rear Axle Ratio in Vehicle Specs menu set to 3.0");
   EXPECT_EQ(h.specs.Text(kMenuVehicle, 6), "3.0");
   EXPECT_EQ(h.flags.state, kSearchNone);
@@ -302,11 +307,12 @@ TEST(FastestGear, AskedFirstAndNoRunsNothing) {
   EXPECT_TRUE(lap.seen.empty());
   ASSERT_EQ(h.dialogs.Shown().size(), 1u);
   EXPECT_EQ(h.dialogs.Shown()[0].title, "Look For 'Fastest' Gear Ratio");
-  EXPECT_EQ(h.dialogs.Shown()[0].text,
-            "The program will look for the Rear Axle Ratio which gives the fastest lap times WITH THE CURRENT "
-            "CONDITIONS.  For accurate results, be sure the current conditions are accurate BEFORE using this "
-            "feature.  This especially includes the power curve and the shape of the power curve AFTER the HP "
-            "peak, and available tire traction.\r\n\r\nAre these specs accurate now?");
+  EXPECT_EQ(
+      h.dialogs.Shown()[0].text,
+      "The program will look for the Rear Axle Ratio which gives the fastest lap times WITH THE CURRENT "
+      "CONDITIONS.  For accurate results, be sure the current conditions are accurate BEFORE using this "
+      "feature.  This especially includes the power curve and the shape of the power curve AFTER the HP "
+      "peak, and available tire traction.\r\n\r\nAre these specs accurate now?");
 }
 
 // ---- Match Lap Times ----------------------------------------------------------------------------
@@ -322,11 +328,14 @@ TEST(Match, AnEntryOfZeroIsRefusedBeforeAnythingIsSaved) {
     const char* message;
   } cases[] = {
       {{"0", "7000", "20", 0, 1}, "Lowest RPM in Turns must be specified before performance can be matched."},
-      {{"4500", "", "20", 0, 1}, "Highest RPM on Straight must be specified before performance can be matched."},
-      {{"4500", "7000", "fast", 1, 1}, "Lap Time, seconds must be specified before performance can be matched."},
+      {{"4500", "", "20", 0, 1},
+       "Highest RPM on Straight must be specified before performance can be matched."},
+      {{"4500", "7000", "fast", 1, 1},
+       "Lap Time, seconds must be specified before performance can be matched."},
       {{"0", "0", "0", 1, 1}, "Lowest RPM in Turns must be specified before performance can be matched."},
       // Estimating the engine needs its description.
-      {{"4500", "7000", "20", 0, -1}, "Engine Description must be specified before performance can be matched."},
+      {{"4500", "7000", "20", 0, -1},
+       "Engine Description must be specified before performance can be matched."},
   };
   for (const auto& c : cases) {
     test::TempFolder tmp;
@@ -384,7 +393,8 @@ TEST(Match, EstimatedEngineFillsEightRowsAndEmptiesTheRest) {
   EXPECT_EQ(h.specs.powerCurve, table);
   // Np = 0.87 x 7000, Pe for a 358 with a 650 CFM carburettor and ported heads.
   EXPECT_DOUBLE_EQ(h.records.match.peakPowerRpm, 6090);
-  EXPECT_DOUBLE_EQ(h.records.match.peakPowerEstimate, PeakPowerEstimate(6090, "650 CFM 4BBL, Ported Heads", 358));
+  EXPECT_DOUBLE_EQ(h.records.match.peakPowerEstimate,
+                   PeakPowerEstimate(6090, "650 CFM 4BBL, Ported Heads", 358));
   EXPECT_EQ(copy.writes, 1);
   EXPECT_EQ(copy.reads, 0);
   EXPECT_EQ(h.flags.state, kSearchMatchKept);
@@ -610,7 +620,8 @@ TEST(Match, InfieldRuleRepeatsAtItsLimitUntilThePassLimit) {
   const MatchRun run = RunMatch(h, TurnTooSlow);
   EXPECT_EQ(run.seen.size(), 100u);
   const std::string log = h.records.match.matchLog;
-  EXPECT_TRUE(MatchLogHas(log, "Mortrac") && MatchLogHas(log, "Morbank") && MatchLogHas(log, "Morinfd")) << log;
+  EXPECT_TRUE(MatchLogHas(log, "Mortrac") && MatchLogHas(log, "Morbank") && MatchLogHas(log, "Morinfd"))
+      << log;
   // The last runs all sit at every limit.
   for (size_t i = 90; i < run.seen.size(); ++i) {
     EXPECT_EQ(run.seen[i].Text(kMenuConditions, 9), "78");
@@ -768,16 +779,18 @@ TEST(MatchEnd, WordsDroppedFromTireAndDriverTexts) {
 }
 
 TEST(MatchEnd, UnusualTractionWarnings) {
-  EXPECT_EQ(UnusualTractionWarning(90, 50, "50.00"),
-            "The 'Match Lap Time' process has arrived at a Very Low Tire Traction Factor of 50.00 %  , which is "
-            "very unusual for asphalt.  This could be caused by you entering in the wrong Track Specs like Length, "
-            "Infield Width or Banking.\r\n\r\nDouble check the Track Specs of Length, Infield Width or Banking in the "
-            "Running Conditions menu.");
-  EXPECT_EQ(UnusualTractionWarning(90, 100, "100.00"),
-            "The 'Match Lap Time' process has arrived at a Very High Tire Traction Factor of 100.00 %  , which is "
-            "rather unusual.  This could be caused by you entering in the wrong Track Specs like Length, Infield "
-            "Width or Banking.\r\n\r\nYou may want to double check the Track Specs of Length, Infield Width or "
-            "Banking in the Running Conditions menu.");
+  EXPECT_EQ(
+      UnusualTractionWarning(90, 50, "50.00"),
+      "The 'Match Lap Time' process has arrived at a Very Low Tire Traction Factor of 50.00 %  , which is "
+      "very unusual for asphalt.  This could be caused by you entering in the wrong Track Specs like Length, "
+      "Infield Width or Banking.\r\n\r\nDouble check the Track Specs of Length, Infield Width or Banking in the "
+      "Running Conditions menu.");
+  EXPECT_EQ(
+      UnusualTractionWarning(90, 100, "100.00"),
+      "The 'Match Lap Time' process has arrived at a Very High Tire Traction Factor of 100.00 %  , which is "
+      "rather unusual.  This could be caused by you entering in the wrong Track Specs like Length, Infield "
+      "Width or Banking.\r\n\r\nYou may want to double check the Track Specs of Length, Infield Width or "
+      "Banking in the Running Conditions menu.");
   EXPECT_EQ(UnusualTractionWarning(70, 50, "50.00"), "");
   EXPECT_EQ(UnusualTractionWarning(90, 55, "55.00"), "");
   EXPECT_EQ(UnusualTractionWarning(90, 99.99, "99.99"), "");

@@ -18,7 +18,7 @@ SpecStore Car() {
   SpecStore s;
   s.SetText(kMenuEngine, 1, "350");
   s.SetText(kMenuEngine, 2, "0");
-  const char* vehicle[20] = {"3200", "48", "55", "50", "17", "105", "4.11", "0", "1", ".45",
+  const char* vehicle[20] = {"3200", "48", "55", "50", "17", "105", "4.11", "0",  "1",  ".45",
                              ".3",   "22", "0",  "1",  "3",  "50",  "87",   "86", "10", "100"};
   for (int i = 0; i < 20; ++i) s.SetText(kMenuVehicle, i, vehicle[i]);
   for (int spec : {39, 48}) s.SetText(kMenuFront, spec, "30");
@@ -82,7 +82,8 @@ TEST(VehicleConstants, TypicalShortTrackCar) {
       {"MPH per RPM", vc.mphPerRpm, 1 / 51.706216869078126},
       {"Gb", vc.balanceG, 0.202752},
   };
-  for (const auto& c : cases) EXPECT_NEAR(c.actual, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.name;
+  for (const auto& c : cases)
+    EXPECT_NEAR(c.actual, c.expected, 1e-9 * std::max(1.0, std::fabs(c.expected))) << c.name;
 }
 
 TEST(VehicleConstants, GripByTireType) {
@@ -97,9 +98,9 @@ TEST(VehicleConstants, GripByTireType) {
 }
 
 TEST(VehicleConstants, DrivelineEfficiency) {
-  EXPECT_NEAR(DriveEfficiency(0, 1, 0), 0.9702, 1e-12);           // direct drive, first choices
-  EXPECT_NEAR(DriveEfficiency(0, 0.9, 0), 0.96 * 0.99, 1e-12);    // a gear: 0.02 off before the axle
-  EXPECT_NEAR(DriveEfficiency(0, 1, 3), 0.98 * 0.96, 1e-12);      // quick-change axle
+  EXPECT_NEAR(DriveEfficiency(0, 1, 0), 0.9702, 1e-12);         // direct drive, first choices
+  EXPECT_NEAR(DriveEfficiency(0, 0.9, 0), 0.96 * 0.99, 1e-12);  // a gear: 0.02 off before the axle
+  EXPECT_NEAR(DriveEfficiency(0, 1, 3), 0.98 * 0.96, 1e-12);    // quick-change axle
   EXPECT_NEAR(DriveEfficiency(2, 1.5, 1), 0.94 * 0.98, 1e-12);
 }
 
@@ -160,7 +161,8 @@ TEST(VehicleModel, CornerSpeedLimit) {
   EXPECT_DOUBLE_EQ(CornerSpeedLimit(vc, 1, 1.0, 0, 155, 3200), 10000);
   EXPECT_DOUBLE_EQ(CornerSpeedLimit(vc, 1.2, 0, -50, 155, 3200), 10000);
   EXPECT_DOUBLE_EQ(CornerSpeedLimit(vc, 1.2, vc.bank, vc.liftFactor, -1, 3200), 10000);  // straight
-  EXPECT_DOUBLE_EQ(CornerSpeedLimit(vc, 1.2, vc.bank, vc.liftFactor, 155, 0), CornerSpeedLimit(vc, 1.2, vc.bank, 0, 155, 1));
+  EXPECT_DOUBLE_EQ(CornerSpeedLimit(vc, 1.2, vc.bank, vc.liftFactor, 155, 0),
+                   CornerSpeedLimit(vc, 1.2, vc.bank, 0, 155, 1));
 }
 
 TEST(VehicleModel, RolloverSpeed) {
@@ -176,9 +178,9 @@ TEST(VehicleModel, RolloverSpeed) {
 
 TEST(VehicleModel, TireLoadFactor) {
   EXPECT_NEAR(TireLoadFactor(1000, 2), 0.842, 0.0001);
-  EXPECT_NEAR(TireLoadFactor(2000, 2), 0.3466, 1e-12);            // Le = 2400: both pieces meet
+  EXPECT_NEAR(TireLoadFactor(2000, 2), 0.3466, 1e-12);  // Le = 2400: both pieces meet
   EXPECT_NEAR(TireLoadFactor(2100, 2), 0.3466 - 0.03, 1e-12);
-  EXPECT_DOUBLE_EQ(TireLoadFactor(10000, 2), 0.1);                  // never below 0.1
+  EXPECT_DOUBLE_EQ(TireLoadFactor(10000, 2), 0.1);  // never below 0.1
   EXPECT_NEAR(TireLoadFactor(-400, 1.2), 0.997 + 0.0112 + 0.0027, 1e-12);
 }
 
@@ -260,7 +262,8 @@ void ExpectAllFinite(const SpecStore& s, const std::string& what) {
   VehicleConstants vc = ComputeVehicleConstants(s, StandardAir());
   const double* begin = &vc.weight;
   const double* end = &vc.balanceG + 1;
-  for (const double* p = begin; p != end; ++p) EXPECT_TRUE(std::isfinite(*p)) << what << " field " << (p - begin);
+  for (const double* p = begin; p != end; ++p)
+    EXPECT_TRUE(std::isfinite(*p)) << what << " field " << (p - begin);
   EXPECT_GT(vc.vehicleInertia, 0) << what;
   EXPECT_GT(vc.rpmPerMph, 0) << what;
   EXPECT_GT(vc.mphPerRpm, 0) << what;
@@ -269,17 +272,18 @@ void ExpectAllFinite(const SpecStore& s, const std::string& what) {
     for (double r : {-1.0, 0.0, 1.0, 155.0, 1e5}) {
       LoadFactorSet f = LoadFactors(vc, vc.bank, vc.liftFactor, r, v, vc.weight);
       TractionResult t = TractionLimit(vc, f.normal, f.lateral, f.aero, 0.5, v);
-      double values[] = {f.normal,
-                         f.lateral,
-                         f.aero,
-                         t.limit,
-                         t.reserve,
-                         CornerSpeedLimit(vc, vc.grip, vc.bank, vc.liftFactor, r, vc.weight),
-                         RolloverSpeed(vc, vc.weight, vc.bank, vc.averageTrack, vc.cgHeight, r, vc.liftFactor),
-                         ResistanceTorque(vc, v, r),
-                         AccelerationFromTorque(vc, 400, 1, ResistanceTorque(vc, v, r), true),
-                         GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, vc.weight, 0.5,
-                                        vc.rearFraction, vc.balanceG, vc.wheelbase)};
+      double values[] = {
+          f.normal,
+          f.lateral,
+          f.aero,
+          t.limit,
+          t.reserve,
+          CornerSpeedLimit(vc, vc.grip, vc.bank, vc.liftFactor, r, vc.weight),
+          RolloverSpeed(vc, vc.weight, vc.bank, vc.averageTrack, vc.cgHeight, r, vc.liftFactor),
+          ResistanceTorque(vc, v, r),
+          AccelerationFromTorque(vc, 400, 1, ResistanceTorque(vc, v, r), true),
+          GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, vc.weight, 0.5,
+                         vc.rearFraction, vc.balanceG, vc.wheelbase)};
       for (double x : values) EXPECT_TRUE(std::isfinite(x)) << what << " v=" << v << " R=" << r;
     }
   }
@@ -296,8 +300,13 @@ TEST(VehicleModel, StrangeSpecsGiveFiniteNumbers) {
       ExpectAllFinite(s, "vehicle spec " + std::to_string(spec) + " = " + text);
     }
   }
-  for (auto [menu, spec] : {std::pair{kMenuConditions, 9}, {kMenuConditions, 10}, {kMenuConditions, 12},
-                            {kMenuConditions, 13}, {kMenuFront, 39}, {kMenuRear, 2}, {kMenuEngine, 1},
+  for (auto [menu, spec] : {std::pair{kMenuConditions, 9},
+                            {kMenuConditions, 10},
+                            {kMenuConditions, 12},
+                            {kMenuConditions, 13},
+                            {kMenuFront, 39},
+                            {kMenuRear, 2},
+                            {kMenuEngine, 1},
                             {kMenuEngine, 2}}) {
     for (const char* text : strange) {
       SpecStore s = Car();

@@ -21,7 +21,7 @@ inline void FillLateModel(SpecStore& s) {
                             {"4500", "415", "356"}, {"5000", "410", "390"}, {"5500", "395", "414"},
                             {"6000", "370", "423"}, {"6500", "335", "415"}};
   for (int r = 0; r < 8; ++r) s.powerCurve[r] = {curve[r][0], curve[r][1], curve[r][2]};
-  const char* vehicle[] = {"3000", "52", "55", "50", "17", "104", "4.86", "0", "0", "0.4",
+  const char* vehicle[] = {"3000", "52", "55", "50", "17", "104", "4.86", "0",  "0",  "0.4",
                            ".1",   "20", "0",  "1",  "3",  "50",  "88",   "89", "10", "100"};
   for (int i = 0; i < 20; ++i) s.SetText(2, i, vehicle[i]);
   s.SetText(3, 34, "400");
@@ -35,14 +35,17 @@ inline void FillLateModel(SpecStore& s) {
   s.SetText(4, 9, "200");
   s.SetText(4, 10, "31");
   s.SetText(4, 11, "10");
-  const char* conditions[] = {"0", "29.92", "70", "50", "500", "5", "0", "0", "1320", "200", "12", "0", "2", "2"};
+  const char* conditions[] = {"0", "29.92", "70",  "50", "500", "5", "0",
+                              "0", "1320",  "200", "12", "0",   "2", "2"};
   for (int i = 0; i < 14; ++i) s.SetText(5, i, conditions[i]);
   s.files[kKindVehicle] = {"/tmp/Late Model.QVK", "Late Model.QVK"};
 }
 
 class FixedClock : public Clock {
  public:
-  std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::from_time_t(1797195900); }
+  std::chrono::system_clock::time_point Now() override {
+    return std::chrono::system_clock::from_time_t(1797195900);
+  }
 };
 
 // Records what the run hands up.
@@ -84,7 +87,9 @@ struct LapHarness {
     temp.WithShippedData();
     FillLateModel(specs);
   }
-  LapContext Context() { return LapContext{specs, folder, mode, sim, lap, dialogs, progress, &clock, &listener, nullptr}; }
+  LapContext Context() {
+    return LapContext{specs, folder, mode, sim, lap, dialogs, progress, &clock, &listener, nullptr};
+  }
   CalculationOutcome Calculate() {
     LapContext ctx = Context();
     return CalculatePerformance(ctx);

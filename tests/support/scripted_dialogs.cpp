@@ -23,7 +23,8 @@ Answer ScriptedDialogs::Ask(const std::string& title, const std::string& text, B
 
 std::optional<std::string> ScriptedDialogs::Input(const std::string& title, const std::string& prompt,
                                                   const std::string& offered) {
-  shown_.push_back({RecordedDialog::kInput, title, prompt, Buttons::OkCancel, Answer::Ok, Icon::None, offered});
+  shown_.push_back(
+      {RecordedDialog::kInput, title, prompt, Buttons::OkCancel, Answer::Ok, Icon::None, offered});
   if (inputs_.empty()) {
     ADD_FAILURE() << "Unscripted input box, title \"" << title << "\": " << prompt;
     return std::nullopt;

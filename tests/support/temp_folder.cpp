@@ -22,8 +22,9 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::WithShippedData() const {
-  std::filesystem::copy(OVW_DATA_DIR, path_,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      OVW_DATA_DIR, path_,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 void TempFolder::Write(const std::string& rel, const std::string& content) const {

@@ -122,8 +122,12 @@ TEST(FrontSolve, NoMotionReproducesTheStaticPoints) {
     for (int side = 0; side < 2; ++side) {
       const FrontCorner& m = st.points.corner[side];
       const FrontCorner& s = st.staticPoints.corner[side];
-      for (auto [a, b] : {std::pair{m.upperBall, s.upperBall}, {m.upperPivot, s.upperPivot}, {m.lowerBall, s.lowerBall},
-                          {m.lowerPivot, s.lowerPivot}, {m.upperPad, s.upperPad}, {m.lowerPad, s.lowerPad}}) {
+      for (auto [a, b] : {std::pair{m.upperBall, s.upperBall},
+                          {m.upperPivot, s.upperPivot},
+                          {m.lowerBall, s.lowerBall},
+                          {m.lowerPivot, s.lowerPivot},
+                          {m.upperPad, s.upperPad},
+                          {m.lowerPad, s.lowerPad}}) {
         EXPECT_NEAR(a.x, b.x, 1e-3) << "type " << type;
         EXPECT_NEAR(a.h, b.h, 1e-3) << "type " << type;
       }
@@ -154,14 +158,16 @@ TEST(FrontSolve, UpperArmTooShortFailsWithTheScreenMessage) {
   EXPECT_EQ(scr.st.solveStatus[kRightSide], 2);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Error - Geometry Layout Very Unusual");
-  EXPECT_EQ(dialogs.Shown()[0].text,
-            "\nThe geometry of this layout is very unusual and will likely require the arms to stretch (an "
-            "impossible situation) to go through the motion you have specified.  Check for these possible "
-            "problems:\n\nVery steep angles on the arms (more than 45 degrees).\n\nVery short arms (less than 4-6 "
-            "inches).\n\nFrame Pivot X measurements must be significantly less (closer to the car's centerline) "
-            "than the Ball Joint X measurements.\n\nAnswers produced with this warning are not reliable.");
+  EXPECT_EQ(
+      dialogs.Shown()[0].text,
+      "\nThe geometry of this layout is very unusual and will likely require the arms to stretch (an "
+      "impossible situation) to go through the motion you have specified.  Check for these possible "
+      "problems:\n\nVery steep angles on the arms (more than 45 degrees).\n\nVery short arms (less than 4-6 "
+      "inches).\n\nFrame Pivot X measurements must be significantly less (closer to the car's centerline) "
+      "than the Ball Joint X measurements.\n\nAnswers produced with this warning are not reliable.");
   // Results of the failed solve are still finite and returned.
-  for (const auto& s : scr.st.results.side) EXPECT_TRUE(std::isfinite(s.camber) && std::isfinite(s.kingPinAngle));
+  for (const auto& s : scr.st.results.side)
+    EXPECT_TRUE(std::isfinite(s.camber) && std::isfinite(s.kingPinAngle));
 }
 
 TEST(FrontSolve, NoFailureMessageWhileANeededFieldIsBlank) {
@@ -231,8 +237,8 @@ TEST(FrontSolve, StraightAxleBarKeepsItsLengthUnderRoll) {
     const GeoPoint left = st.points.corner[kLeftSide].upperBall;
     EXPECT_NEAR(Distance(left, right), bar, 1e-9);
     if (panhard == 1) {
-      EXPECT_EQ(right, right0);       // on the axle
-      EXPECT_GT(left.h, left0.h);     // body mount on the rising left side
+      EXPECT_EQ(right, right0);    // on the axle
+      EXPECT_GT(left.h, left0.h);  // body mount on the rising left side
     } else {
       EXPECT_EQ(left, left0);
       EXPECT_LT(right.h, right0.h);
@@ -252,11 +258,11 @@ TEST(FrontSolve, ArmEntryModeOnePlacesArmsFromLengthAndAngle) {
   scr.st.options.armEntryMode = 1;
   scr.fields.field[22] = "10";  // left upper arm 10 in, level
   scr.fields.field[30] = "0";
-  scr.fields.field[6] = "10";   // right upper arm 10 in, 5 degrees
+  scr.fields.field[6] = "10";  // right upper arm 10 in, 5 degrees
   scr.fields.field[14] = "5";
   scr.fields.field[23] = "16";  // left lower arm 16 in, ball joint 10 degrees up
   scr.fields.field[31] = "10";
-  scr.fields.field[7] = "0";    // right lower arm not entered: keeps the previous solve
+  scr.fields.field[7] = "0";  // right lower arm not entered: keeps the previous solve
   scr.Solve();
   const FrontCorner& l = scr.st.staticPoints.corner[kLeftSide];
   EXPECT_NEAR(l.upperPivot.x, 16, 1e-12);
@@ -327,7 +333,8 @@ TEST(FrontSolve, StrutBottomStaysAboveItsBallJointUnderRoll) {
     EXPECT_NEAR(Distance(c.upperPivot, c.lowerBall), 8, 1e-9);
     EXPECT_GT(c.upperPivot.h, c.lowerBall.h + 7.9);
     // The bottom turns with the spindle, so it moves a little sideways (not straight up).
-    double turn = (st.results.side[side].steeringAxisAngle - st.staticValues.steeringAxisAngle[side]) * kDegToRad;
+    double turn =
+        (st.results.side[side].steeringAxisAngle - st.staticValues.steeringAxisAngle[side]) * kDegToRad;
     EXPECT_NEAR(c.upperPivot.x - c.lowerBall.x, -8 * std::sin(turn), 1e-9);
   }
   EXPECT_FALSE(st.geometryFailed);
@@ -389,18 +396,22 @@ TEST(FrontSolve, ScreenTextsAndCamberGain) {
   EXPECT_EQ(f.field[30], FormatNumber(-std::atan(0.1) * 57.296, "###.00"));
   EXPECT_EQ(f.field[7], FormatNumber(std::sqrt(260.0), "###.00"));
   EXPECT_EQ(f.gainCaption, "Gain based on 1\" Dive.");
-  EXPECT_EQ(f.camberGainRight.text, "Camber Gain: " + FormatNumber(st.passes[kGainPass].side[kRightSide].camberGain, "###.00"));
+  EXPECT_EQ(f.camberGainRight.text,
+            "Camber Gain: " + FormatNumber(st.passes[kGainPass].side[kRightSide].camberGain, "###.00"));
   EXPECT_EQ(f.camberGainRight.colour, PenColour::kLightGray);
   EXPECT_EQ(f.rcHeightStatic.text.rfind("Roll Center height = ", 0), 0u);
-  EXPECT_EQ(f.rcSideStatic.text, "Roll Center Right = " + FormatNumber(std::fabs(st.passes[kStaticPass].rollCentre.x), "####.0"));
+  EXPECT_EQ(f.rcSideStatic.text,
+            "Roll Center Right = " + FormatNumber(std::fabs(st.passes[kStaticPass].rollCentre.x), "####.0"));
   // Rolled 2 degrees: the roll centre moves, shown in the coloured labels.
-  EXPECT_EQ(f.rcHeightMoved.text, "Roll Center height = " + FormatNumber(st.passes[kMovedPass].rollCentre.h, "##.0"));
+  EXPECT_EQ(f.rcHeightMoved.text,
+            "Roll Center height = " + FormatNumber(st.passes[kMovedPass].rollCentre.h, "##.0"));
   EXPECT_EQ(f.field[38], FormatNumber(st.passes[kMovedPass].side[kRightSide].camber, "##.00"));
   EXPECT_NE(f.field[38], f.field[47]);
   EXPECT_EQ(f.swingArmLeft.text.rfind("Lt Swing Arm ", 0), 0u);
   EXPECT_EQ(f.scrubLeft.text.rfind("Lt Scrub: ", 0), 0u);
   // Same sign convention on both sides: diving the symmetric car gains the same camber.
-  EXPECT_NEAR(st.passes[kGainPass].side[kLeftSide].camberGain, st.passes[kGainPass].side[kRightSide].camberGain, 1e-3);
+  EXPECT_NEAR(st.passes[kGainPass].side[kLeftSide].camberGain,
+              st.passes[kGainPass].side[kRightSide].camberGain, 1e-3);
   EXPECT_EQ(st.options.motionDisplay, 1);
 
   scr.st.options.gainDefinition = {true, "1.5", "2"};
@@ -478,8 +489,8 @@ TEST(FrontSolve, BaselineRollCentreIsMarked) {
 // Any numbers, however strange, end with finite results in bounded time.
 TEST(FrontSolve, StrangeInputsGiveFiniteResults) {
   std::mt19937 rng(12345);
-  const char* strange[] = {"", "0", "-0", "1e308", "-1e308", "1e-300", "abc", "12.5xyz", "99999999", "-45",
-                           "3", "7", "1e20", "0.0001", "-1e-12", "180", "-270", "45"};
+  const char* strange[] = {"",    "0", "-0", "1e308", "-1e308", "1e-300", "abc", "12.5xyz", "99999999",
+                           "-45", "3", "7",  "1e20",  "0.0001", "-1e-12", "180", "-270",    "45"};
   std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(strange)) - 1);
   std::uniform_real_distribution<double> plain(-40, 40);
   for (int round = 0; round < 400; ++round) {
@@ -487,8 +498,10 @@ TEST(FrontSolve, StrangeInputsGiveFiniteResults) {
     const int changes = 1 + round % 12;
     for (int k = 0; k < changes; ++k) {
       int spec = std::uniform_int_distribution<int>(0, 60)(rng);
-      if (round % 3 == 0) car.SetText(kMenuFront, spec, TrimmedNumber(plain(rng)));
-      else car.SetText(kMenuFront, spec, strange[pick(rng)]);
+      if (round % 3 == 0)
+        car.SetText(kMenuFront, spec, TrimmedNumber(plain(rng)));
+      else
+        car.SetText(kMenuFront, spec, strange[pick(rng)]);
     }
     if (round % 7 == 0) car.SetText(kMenuVehicle, 16, strange[pick(rng)]);
     Screen scr(car);
@@ -508,8 +521,9 @@ TEST(FrontSolve, StrangeInputsGiveFiniteResults) {
         << "round " << round;
     for (const auto& pass : scr.st.passes) {
       for (const auto& s : pass.side) {
-        for (double v : {s.camber, s.kingPinAngle, s.swingArm, s.springAngle, s.springLength, s.lateralScrub,
-                         s.camberGain, s.installationRatio, s.instantCentre.x, s.instantCentre.h, s.scrubRadius})
+        for (double v :
+             {s.camber, s.kingPinAngle, s.swingArm, s.springAngle, s.springLength, s.lateralScrub,
+              s.camberGain, s.installationRatio, s.instantCentre.x, s.instantCentre.h, s.scrubRadius})
           EXPECT_TRUE(finite(v)) << "round " << round;
       }
     }
@@ -517,7 +531,8 @@ TEST(FrontSolve, StrangeInputsGiveFiniteResults) {
       EXPECT_EQ(text.find("nan"), std::string::npos);
       EXPECT_EQ(text.find("inf"), std::string::npos);
     }
-    for (const auto& l : pic.Lines()) EXPECT_TRUE(finite(l.x1) && finite(l.y1) && finite(l.x2) && finite(l.y2));
+    for (const auto& l : pic.Lines())
+      EXPECT_TRUE(finite(l.x1) && finite(l.y1) && finite(l.x2) && finite(l.y2));
 
     // The store and replay calls of the same specs.
     FrontGeometryState st;

@@ -79,7 +79,8 @@ TEST(Geometry, SolveUpperJointReproducesTheStaticJointOnBothSides) {
     GeoPoint ub{sgn * 26, 17}, uf{sgn * 16, 18}, lb{sgn * 28, 6}, lf{sgn * 12, 8};
     GeoPoint a = ub;
     a.x += sgn * 3;  // a wrong start: the solve must find the joint, not keep it
-    int status = SolveUpperJoint(uf, lb, lf, CornerLengths(ub, uf, lb, lf), sgn > 0 ? Side::kLeft : Side::kRight, a);
+    int status =
+        SolveUpperJoint(uf, lb, lf, CornerLengths(ub, uf, lb, lf), sgn > 0 ? Side::kLeft : Side::kRight, a);
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(a.x, ub.x, 1e-3);
     EXPECT_NEAR(a.h, ub.h, 1e-3);

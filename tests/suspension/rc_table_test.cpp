@@ -92,20 +92,22 @@ TEST(RcTable, StartEqualToEndWidensToTwoByOne) {
 TEST(RcTable, SettingsFitTenRowsWithOneMessage) {
   test::ScriptedDialogs dialogs;
   RcTableFit fit = FitTableSettings({1, "0", "2", 1, "0", "12", 2}, &dialogs);
-  EXPECT_EQ(dialogs.Messages(),
-            std::vector<std::string>{"Roll Increment must be increased to stay within 10 as Max Number of Rows."});
+  EXPECT_EQ(
+      dialogs.Messages(),
+      std::vector<std::string>{"Roll Increment must be increased to stay within 10 as Max Number of Rows."});
   EXPECT_EQ(fit.settings.rollCode, 1);
   EXPECT_EQ(fit.rows, 7);
   EXPECT_EQ(fit.columns, 3);
-  EXPECT_EQ(fit.preview, std::string(30, ' ') + "Dive\n Roll" + std::string(10, ' ') + " 0     1     2\n" +
-                             " 0\n 2\n 4\n ....\n 12\n\n7 rows x 3 columns.   (Maximum of 10 rows by 11 columns.)");
+  EXPECT_EQ(fit.preview,
+            std::string(30, ' ') + "Dive\n Roll" + std::string(10, ' ') + " 0     1     2\n" +
+                " 0\n 2\n 4\n ....\n 12\n\n7 rows x 3 columns.   (Maximum of 10 rows by 11 columns.)");
   // An end below its start swaps; dive down the rows takes the rows limit.
   test::ScriptedDialogs d2;
   RcTableFit swapped = FitTableSettings({0, "6", "0", 3, "1", "0", 2}, &d2);
   EXPECT_EQ(swapped.settings.diveStart, "0");
   EXPECT_EQ(swapped.settings.diveEnd, "6");
-  EXPECT_EQ(d2.Messages(),
-            std::vector<std::string>{"Dive Increment must be increased to stay within 10 as Max Number of Rows."});
+  EXPECT_EQ(d2.Messages(), std::vector<std::string>{
+                               "Dive Increment must be increased to stay within 10 as Max Number of Rows."});
   EXPECT_EQ(swapped.settings.diveCode, 1);
   // A range too wide even for the largest step ends at the last value that fits.
   RcTableFit wide = FitTableSettings({1, "0", "1", 1, "0", "100", 0}, nullptr);
@@ -130,7 +132,8 @@ TEST(RcTable, BaselineShownWithDifferences) {
   EXPECT_EQ(t.upper.At(2, 0), ".00 (base)");
   EXPECT_EQ(t.upper.At(3, 0), "Difference");
   EXPECT_EQ(t.upper.At(2, 1), first.newUpper[0][0]);
-  EXPECT_EQ(t.upper.At(3, 1), FormatNumber(NumericValue(t.upper.At(1, 1)) - NumericValue(first.newUpper[0][0]), "###.0"));
+  EXPECT_EQ(t.upper.At(3, 1),
+            FormatNumber(NumericValue(t.upper.At(1, 1)) - NumericValue(first.newUpper[0][0]), "###.0"));
   EXPECT_EQ(t.firstColumnWidth, 1300);
   EXPECT_EQ(t.baselineMenuCaption, "Baseline (show saved results)");
 }
@@ -147,10 +150,11 @@ TEST(RcTable, BaselineWithOtherSettingsIsHiddenWithAMessage) {
   EXPECT_FALSE(t.baselineShown);
   EXPECT_FALSE(b.table.baseline.shown);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_EQ(dialogs.Messages()[0],
-            "Baseline Table Options (increments for Roll and Dive) do not match Current Table Options.\nTo show the "
-            "baseline, close this window by clicking on 'Back' and then open this Table again by clicking on 'Table "
-            "& Graph' at the Main Screen.  Then select 'Show Baseline Data'.");
+  EXPECT_EQ(
+      dialogs.Messages()[0],
+      "Baseline Table Options (increments for Roll and Dive) do not match Current Table Options.\nTo show the "
+      "baseline, close this window by clicking on 'Back' and then open this Table again by clicking on 'Table "
+      "& Graph' at the Main Screen.  Then select 'Show Baseline Data'.");
   EXPECT_EQ(t.upper.rows, 1 + 5);
 }
 

@@ -8,9 +8,9 @@
 
 #include "core/spec_store.h"
 #include "core/text_number.h"
-#include "suspension/geometry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "suspension/geometry.h"
 
 namespace ovw {
 namespace {
@@ -71,7 +71,8 @@ TEST(RearLayout, SpringAngleCountsOnceInTheRate) {
 }
 
 TEST(RearLayout, TorsionBarsIgnoreTheSpringOffsetAndNarrowTheBase) {
-  for (int type : {kRearTrailingArmTorsion, kRearTruckArmTorsion, kRearTrailingArmLadder, kRearTruckArmLadder}) {
+  for (int type :
+       {kRearTrailingArmTorsion, kRearTruckArmTorsion, kRearTrailingArmLadder, kRearTruckArmLadder}) {
     SpecStore s = RearCar(type);
     SetRear(s, 5, 5);
     SetRear(s, 13, 5);

@@ -2,6 +2,8 @@
 // Windows-commands summary, offscreen.
 #include "ui/library_dialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
@@ -42,10 +43,12 @@ TEST(LibraryDialogs, OpenWindowListsTheExampleVehiclesAndPreviewsOne) {
   OpenLibraryDialog dialog(f.state, kKindVehicle, true, nullptr);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open Ex Vehicle File"));
   int examples = 0;
-  for (const auto& e : std::filesystem::directory_iterator(f.tmp / "XOVWDATA")) examples += e.is_regular_file();
+  for (const auto& e : std::filesystem::directory_iterator(f.tmp / "XOVWDATA"))
+    examples += e.is_regular_file();
   ASSERT_GT(examples, 0);
   ASSERT_EQ(dialog.List()->count(), examples);
-  EXPECT_EQ(dialog.CountLine()->text(), QString::number(examples) + QStringLiteral(" Ex Vehicles in Library"));
+  EXPECT_EQ(dialog.CountLine()->text(),
+            QString::number(examples) + QStringLiteral(" Ex Vehicles in Library"));
   EXPECT_TRUE(dialog.DeleteButton()->isHidden());
   EXPECT_TRUE(dialog.AdvancedButton()->isHidden());
   EXPECT_FALSE(dialog.OpenButton()->isEnabled());
@@ -133,11 +136,13 @@ TEST(WindowsCommandsWindowTest, MockMenuWithLabelsAndPointers) {
   WindowsCommandsWindow window(nullptr);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Summary of Windows Commands"));
   bool intro = false;
-  for (auto* l : window.findChildren<QLabel*>()) intro = intro || l->text() == QString::fromUtf8(kWindowsCommandsIntro);
+  for (auto* l : window.findChildren<QLabel*>())
+    intro = intro || l->text() == QString::fromUtf8(kWindowsCommandsIntro);
   EXPECT_TRUE(intro);
   EXPECT_EQ(window.Pointers().size(), 9u);
   bool typeList = false;
-  for (auto* l : window.findChildren<QLabel*>()) typeList = typeList || l->text().contains(QStringLiteral("Use Specs Below"));
+  for (auto* l : window.findChildren<QLabel*>())
+    typeList = typeList || l->text().contains(QStringLiteral("Use Specs Below"));
   EXPECT_TRUE(typeList);
 }
 

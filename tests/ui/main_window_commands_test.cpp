@@ -1,11 +1,12 @@
 // Widget tests of the main window's commands, offscreen: every menu item with its caption and
 // shortcut, the small menu of "Open Vehicle Library", the commands that wait for later features,
 // and the commands that work once a calculation is wired in.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
@@ -85,8 +86,9 @@ TEST(MainWindowCommands, EveryMenuItemWithItsShortcut) {
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.keys))) << item.caption;
     EXPECT_EQ(a->isEnabled(), item.enabled) << item.caption;
   }
-  EXPECT_EQ(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->text(),
-            QStringLiteral("&Calculate Lap Times "));
+  EXPECT_EQ(
+      ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->text(),
+      QStringLiteral("&Calculate Lap Times "));
 }
 
 TEST(MainWindowCommands, LibraryButtonOffersBothLibraries) {

@@ -2,6 +2,8 @@
 // the exit sequence through the window's own commands.
 #include "ui/main_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLocale>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
@@ -65,23 +66,25 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
   EXPECT_EQ(w.windowTitle(), QStringLiteral(" Ovalwright v3.5   Orrinvale   [  ]"));
   EXPECT_EQ(w.HelpBoxText(), QStringLiteral("Click on Spec Value for explanation of spec to be given here."));
 
-  for (const char* caption : {"Match My Lap Times", "Open Vehicle Library", "Find Best Gear Ratio", "Quit Program",
-                              "Save Vehicle to Library", "Calculate Lap Times", "Help", "Corner Weights"}) {
+  for (const char* caption :
+       {"Match My Lap Times", "Open Vehicle Library", "Find Best Gear Ratio", "Quit Program",
+        "Save Vehicle to Library", "Calculate Lap Times", "Help", "Corner Weights"}) {
     QPushButton* b = ButtonCaptioned(w, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_TRUE(b->isVisible()) << caption;
     // The gear search needs its hook (none here); the screens of later features stay disabled.
     const QString c = QString::fromUtf8(caption);
     const bool works = c == QStringLiteral("Quit Program") || c == QStringLiteral("Calculate Lap Times") ||
-                       c == QStringLiteral("Open Vehicle Library") || c == QStringLiteral("Save Vehicle to Library") ||
-                       c == QStringLiteral("Help");
+                       c == QStringLiteral("Open Vehicle Library") ||
+                       c == QStringLiteral("Save Vehicle to Library") || c == QStringLiteral("Help");
     EXPECT_EQ(b->isEnabled(), works) << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
             QStringLiteral("Calculate lap times and other performance."));
   EXPECT_FALSE(ButtonCaptioned(w, QStringLiteral("Torqwell"))->isVisible());
   EXPECT_FALSE(ButtonCaptioned(w, QStringLiteral("See Car Layout"))->isVisible());
-  for (const char* caption : {"Engine", "Vehicle", "Front Suspension", "Rear Suspension", "Running Conditions"}) {
+  for (const char* caption :
+       {"Engine", "Vehicle", "Front Suspension", "Rear Suspension", "Running Conditions"}) {
     QPushButton* b = ButtonCaptioned(w, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("Click here to see "))) << caption;
@@ -94,9 +97,11 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
   QAction* exitAction = ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Exit Program"));
   ASSERT_NE(exitAction, nullptr);
   EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
-  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
+  EXPECT_TRUE(
+      ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Open One of My Saved Vehicles"))
+          ->isEnabled());
+  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))
                   ->isEnabled());
-  EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))->isEnabled());
 }
 
 TEST(MainWindow, HoverPutsTheLongerTextIntoTheHelpBox) {
@@ -105,12 +110,15 @@ TEST(MainWindow, HoverPutsTheLongerTextIntoTheHelpBox) {
   w.show();
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(w.CommandButtonAt(kCmdCalculate), &enter);
-  EXPECT_EQ(w.HelpBoxText(), QStringLiteral("Click here to calculate performance like Lap Times, suspension motion, etc."));
+  EXPECT_EQ(w.HelpBoxText(),
+            QStringLiteral("Click here to calculate performance like Lap Times, suspension motion, etc."));
   QApplication::sendEvent(w.CommandButtonAt(kCmdHelp), &enter);  // leaves the help box as it was
-  EXPECT_EQ(w.HelpBoxText(), QStringLiteral("Click here to calculate performance like Lap Times, suspension motion, etc."));
+  EXPECT_EQ(w.HelpBoxText(),
+            QStringLiteral("Click here to calculate performance like Lap Times, suspension motion, etc."));
   QApplication::sendEvent(w.SpecButtonAt(4), &enter);
-  EXPECT_EQ(w.HelpBoxText(), QStringLiteral("Click here to see conditions for calculating performance like weather and "
-                                            "track specs, driving specs, and then Calculate Performance."));
+  EXPECT_EQ(w.HelpBoxText(),
+            QStringLiteral("Click here to see conditions for calculating performance like weather and "
+                           "track specs, driving specs, and then Calculate Performance."));
 }
 
 TEST(MainWindow, QuitAnsweredNoKeepsTheWindowOpen) {
@@ -128,7 +136,8 @@ TEST(MainWindow, ExitFromTheMenuWritesTheConfiguration) {
   f.dialogs.Answering(Answer::Yes);
   MainWindow w(f.state);
   w.show();
-  ActionNamed(MenuNamed(w, QStringLiteral("Preferences")), QStringLiteral("Engine Graph - Thick Lines"))->trigger();
+  ActionNamed(MenuNamed(w, QStringLiteral("Preferences")), QStringLiteral("Engine Graph - Thick Lines"))
+      ->trigger();
   ActionNamed(MenuNamed(w, QStringLiteral("File")), QStringLiteral("Exit Program"))->trigger();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(ReadConfigFile(f.tmp / kConfigFileName).config.engineGraphThickLines, 1);
@@ -150,13 +159,16 @@ TEST(MainWindow, PreferencesMenuTicksAndDriveLetter) {
   emit prefs->aboutToShow();
   EXPECT_EQ(drive->text(), QStringLiteral("Default Floppy/CD Drive, currently E"));
   ActionNamed(prefs, QStringLiteral("Assume Solid Rear Suspension for Wheel Loads"))->trigger();
-  EXPECT_TRUE(ActionNamed(prefs, QStringLiteral("Assume Solid Rear Suspension for Wheel Loads"))->isChecked());
-  EXPECT_FALSE(ActionNamed(prefs, QStringLiteral("Assume Independant Rear Suspension for Wheel Loads"))->isChecked());
+  EXPECT_TRUE(
+      ActionNamed(prefs, QStringLiteral("Assume Solid Rear Suspension for Wheel Loads"))->isChecked());
+  EXPECT_FALSE(
+      ActionNamed(prefs, QStringLiteral("Assume Independant Rear Suspension for Wheel Loads"))->isChecked());
   EXPECT_EQ(f.state.core.config.solidRearForWheelLoads, 1);
 }
 
 TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
-  if (QLocale::system().decimalPoint() == QStringLiteral(",")) GTEST_SKIP() << "decimal-comma window would wait";
+  if (QLocale::system().decimalPoint() == QStringLiteral(","))
+    GTEST_SKIP() << "decimal-comma window would wait";
   WindowFixture f;
   MainWindow w(f.state);
   w.show();

@@ -1,9 +1,10 @@
 // The Qt ports that can run without a person: printing to a PDF file, the launcher's refusals,
 // and the automatic start of the program without a display.
+#include <gtest/gtest.h>
+
 #include <QPrinter>
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 #include "ui/qt_launcher.h"
@@ -42,8 +43,8 @@ TEST(AutomaticStart, RunsWithoutADisplayAndWritesNoSettings) {
   TempFolder tmp;
   for (const char* mode : {"/E /M", "/L /M"}) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
-                                OVW_PROGRAM_DIR + "/ovalwright' --folder '" + tmp.Path().string() + "' " + mode +
-                                " 2>/dev/null";
+                                OVW_PROGRAM_DIR + "/ovalwright' --folder '" + tmp.Path().string() + "' " +
+                                mode + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << mode;
     EXPECT_FALSE(std::filesystem::exists(tmp / "OVWCNFG35.QVK")) << mode;
   }

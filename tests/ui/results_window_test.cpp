@@ -1,6 +1,8 @@
 // Widget tests, offscreen: "Calculate Lap Times" on the main window runs the lap with its progress
 // window and opens the results window with the grid, lap times and notes filled; Back closes it
 // and makes the grid the graph baseline; the history window and the summary lines follow the state.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 
 #include "results/results_state.h"
 #include "support/lap_fixture.h"
