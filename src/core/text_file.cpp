@@ -1,9 +1,6 @@
 // Reading and safely writing the program's text files (see text_file.h).
 #include "core/text_file.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -45,11 +42,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 
 WriteResult WriteTextFile(const std::filesystem::path& path, const std::string& content) {
   WriteResult result;
-  // Each writer has a temporary name of its own (process and call), so two programs writing the
-  // same file never write into, or rename away, each other's half-written copy.
-  static std::atomic<unsigned> writes{0};
   std::filesystem::path tmp = path;
-  tmp += "." + std::to_string(::getpid()) + "-" + std::to_string(writes++) + ".tmp~";
+  tmp += ".tmp~";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) {

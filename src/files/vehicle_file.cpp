@@ -338,14 +338,19 @@ SpecFileText ReadSpecFileText(const fs::path& path) {
   SpecFileText out;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return out;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return out;
   std::ifstream in(path, std::ios::binary);
   if (!in) return out;
-  std::string text(kMaxSpecFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return out;
-  text.resize(static_cast<size_t>(in.gcount()));
   out.status = ReadStatus::Refused;
-  if (text.size() > kMaxSpecFileBytes) return out;
+  if (size > kMaxSpecFileBytes) return out;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    out.status = ReadStatus::Unreadable;
+    return out;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
   const std::string first = text.substr(0, text.find_first_of("\r\n"));
   bool header = MayBeOldFile(first);
   for (int kind = kKindVehicle; kind <= kKindRear && !header; ++kind)
