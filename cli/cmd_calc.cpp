@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "core/config_file.h"
 #include "files/vehicle_file.h"
@@ -49,24 +50,21 @@ const char* StatusText(CalculationStatus status) {
   return "abandoned";
 }
 
-int RunCalc(CommandContext& ctx) {
-  std::string file;
-  bool history = false;
-  for (const std::string& arg : ctx.args) {
-    if (arg == "--history") {
-      history = true;
-    } else if (file.empty()) {
-      file = arg;
-    } else {
-      std::cerr << "calc: one vehicle file only\n";
-      return 1;
-    }
+class Calc : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "the vehicle file")->required();
+    command.add_flag("--history", history_, "keep the run in the program folder's history log");
   }
-  if (file.empty()) {
-    std::cerr << "Usage: ovalwright-cli [--folder DIR] calc FILE [--history]\n";
-    return 1;
-  }
+  int Run(const CommandContext& ctx) override;
 
+ private:
+  std::string file_;
+  bool history_ = false;
+};
+
+int Calc::Run(const CommandContext& ctx) {
+  const bool history = history_;
   AppState app;
   CalcDialogs dialogs;
   SilentProgress progress;
@@ -76,15 +74,7 @@ int RunCalc(CommandContext& ctx) {
   app.ports.progress = &progress;
   app.ports.clock = &clock;
 
-  FileContext files{app.core.folder, app.core.specs, app.files, dialogs};
-  const ReadResult read = ReadSpecFile(files, kKindVehicle, OpenMode::Open, file);
-  if (!read.Ok()) {
-    std::cerr << (dialogs.messages.empty() ? "Can not read the vehicle file: " + file
-                                           : OneLine(dialogs.messages.back()))
-              << "\n";
-    return 1;
-  }
-  dialogs.messages.clear();
+  if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
 
   const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
   if (history) {
@@ -133,18 +123,17 @@ int RunCalc(CommandContext& ctx) {
 
   switch (out.status) {
     case CalculationStatus::kOk:
-      return 0;
+      return kExitDone;
     case CalculationStatus::kRefused:
-      return 2;
+      return kExitRefused;
     case CalculationStatus::kAbandoned:
-      return 3;
+      return kExitAbandoned;
   }
-  return 3;
+  return kExitAbandoned;
 }
 
-const CommandRegistration kCalc("calc",
-                                "calc FILE [--history]   calculate lap times of a vehicle file (JSON)",
-                                RunCalc);
+const CommandRegistration<Calc> kCalc("calc", "FILE [--history]",
+                                      "calculate lap times of a vehicle file (JSON)");
 
 }  // namespace
 

@@ -7,10 +7,11 @@
 #include <iostream>
 #include <string>
 
+#include "cli/cli_read_specs.h"
+#include "cli/command.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
 #include "files/batch_dialogs.h"
-#include "files/batch_read.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
 #include "sim/lap_simulation.h"
@@ -31,17 +32,10 @@ class SearchDialogs : public BatchDialogs {
 struct SearchSession {
   explicit SearchSession(const ProgramFolder& programFolder) : folder(programFolder) {}
 
-  // Reads FILE; false (with the reason on stderr) when it can not be read or holds no vehicle.
-  bool Load(const std::string& path) {
-    BatchReadResult read = ReadFileWithoutQuestions(folder, path, specs);
-    for (const auto& m : read.messages) std::cerr << m << "\n";
-    if (!read.ok) return false;
-    if (read.kind != kKindVehicle) {
-      std::cerr << path << " holds a " << KindWord(read.kind) << " file, not a complete vehicle\n";
-      return false;
-    }
-    specs.fileKind = kKindVehicle;
-    return true;
+  // Reads the vehicle FILE; false (with the reason on stderr) when it can not be read or holds
+  // no complete vehicle.
+  bool Load(const CommandContext& ctx, const std::string& path) {
+    return ReadCommandFile(ctx, path, specs, {kKindVehicle}).has_value();
   }
 
   // Writes the vehicle to path as a save as; false (with the reason on stderr) when that failed.
@@ -60,7 +54,8 @@ struct SearchSession {
   SearchEnv Env(MatchEndView* view) {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
   }
-  // What the program said along the way, on stderr.
+  // What the program said along the way, on stderr, when the search did not end as asked: on
+  // success the JSON holds the outcome, and the desktop's confirmations stay out of stderr.
   void TellMessages() const {
     for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";
   }
@@ -74,14 +69,5 @@ struct SearchSession {
   SystemClock clock;
   SearchRecords records;
 };
-
-// "--name VALUE" options after FILE; false on anything else.
-inline bool ReadOption(const std::vector<std::string>& args, size_t& i, const std::string& name,
-                       std::string& value) {
-  if (args[i] != name) return false;
-  if (i + 1 >= args.size()) return false;
-  value = args[++i];
-  return true;
-}
 
 }  // namespace ovw::cli
