@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "screens/app_state.h"
@@ -71,6 +72,23 @@ TEST(LibraryDialogs, OpenWindowListsTheExampleVehiclesAndPreviewsOne) {
   dialog.OpenButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(f.state.core.specs.files[kKindVehicle].path.empty());
+}
+
+TEST(LibraryDialogs, EnterOnAFileOpensItAsADoubleClickDoes) {
+  Fixture f;
+  OpenLibraryDialog dialog(f.state, kKindVehicle, true, nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_GT(dialog.List()->count(), 1);
+  dialog.List()->setFocus();
+  // The arrow keys choose; Enter opens the chosen file.
+  dialog.List()->setCurrentRow(0);
+  QTest::keyClick(dialog.List(), Qt::Key_Down);
+  const QString name = dialog.List()->currentItem()->text();
+  QTest::keyClick(dialog.List(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(f.state.core.specs.files[kKindVehicle].displayName, name.toStdString());
 }
 
 TEST(LibraryDialogs, UserLibraryOffersDeleteAndAdvanced) {
