@@ -48,7 +48,10 @@ constexpr char kProgram[] = "ovalwright-cli";
 class CommandFormatter : public CLI::Formatter {
  public:
   explicit CommandFormatter(std::string usage) : usage_(std::move(usage)) {}
-  std::string make_usage(const CLI::App*, std::string) const override { return usage_ + "\n"; }
+  std::string make_usage(const CLI::App* app, std::string) const override {
+    return usage_ + "\n\n" + app->get_description() + "\n";
+  }
+  std::string make_description(const CLI::App*) const override { return ""; }
 
  private:
   std::string usage_;
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // Usage errors: the reason and the usage line of the command, or of the program.
     const std::vector<std::string> extras = app.remaining();
-    if (!chosen() && !extras.empty()) {
+    if (!chosen() && !extras.empty() && extras.front().rfind('-', 0) != 0) {
       std::cerr << kProgram << ": unknown command: " << extras.front() << "\n";
     } else {
       std::cerr << kProgram << ": " << e.what() << "\n";

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct CliResult {
   int status = -1;
   std::string out;
   std::string err;
@@ -41,17 +41,17 @@ class ExitStatusTest : public ::testing::Test {
   static std::string File(const std::string& rel) { return Q(*tmp_ / rel); }
 
   // Runs a program with raw arguments (no --folder added).
-  static Run Exec(const std::string& program, const std::string& args) {
+  static CliResult Exec(const std::string& program, const std::string& args) {
     const std::string cmd =
         Q(program) + " " + args + " >" + Q(*tmp_ / "out.txt") + " 2>" + Q(*tmp_ / "err.txt");
     const int raw = std::system(cmd.c_str());
-    Run r;
+    CliResult r;
     if (raw != -1 && WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
     r.out = tmp_->Read("out.txt");
     r.err = tmp_->Read("err.txt");
     return r;
   }
-  static Run Cli(const std::string& args) {
+  static CliResult Cli(const std::string& args) {
     return Exec(OVW_CLI, "--folder " + Q(tmp_->Path()) + " " + args);
   }
 
@@ -92,7 +92,7 @@ TEST_F(ExitStatusTest, EveryCommandAnswersOneForUsageFileKindAndFolderFaults) {
     const std::string usage = "Usage: ovalwright-cli [--folder DIR] " + name + " ";
 
     // Usage errors: an unknown option, a missing FILE.
-    Run r = Cli(name + " " + File("junk") + rest + " --bogus");
+    CliResult r = Cli(name + " " + File("junk") + rest + " --bogus");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("ovalwright-cli: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(usage), std::string::npos) << r.err;
@@ -156,7 +156,7 @@ TEST_F(ExitStatusTest, MalformedArgumentsAreUsageErrors) {
       {"frobnicate " + car, "unknown command: frobnicate"},
   };
   for (const Case& c : cases) {
-    Run r = Cli(c.args);
+    CliResult r = Cli(c.args);
     EXPECT_EQ(r.status, 1) << c.args;
     EXPECT_EQ(r.err.rfind("ovalwright-cli: ", 0), 0u) << c.args << "\n" << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
@@ -172,7 +172,7 @@ TEST_F(ExitStatusTest, VersionOfBothExecutables) {
   std::vector<std::string> programs = {OVW_CLI};
   if (fs::exists(OVW_DESKTOP)) programs.push_back(OVW_DESKTOP);
   for (const std::string& program : programs) {
-    Run r = Exec(program, "--version");
+    CliResult r = Exec(program, "--version");
     EXPECT_EQ(r.status, 0) << program;
     EXPECT_TRUE(std::regex_match(r.out, line)) << program << ": " << r.out;
     EXPECT_EQ(r.err, "") << program;
@@ -180,7 +180,7 @@ TEST_F(ExitStatusTest, VersionOfBothExecutables) {
 }
 
 TEST_F(ExitStatusTest, HelpListsTheCommandsAndTheExitTable) {
-  Run r = Exec(OVW_CLI, "--help");
+  CliResult r = Exec(OVW_CLI, "--help");
   EXPECT_EQ(r.status, 0);
   for (const char* name : {"calc", "show", "convert", "front", "rear", "rctable", "gear", "match"})
     EXPECT_NE(r.out.find(std::string("  ") + name + " "), std::string::npos) << name;

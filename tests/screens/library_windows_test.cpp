@@ -359,6 +359,7 @@ TEST_F(LibraryWindowsTest, EmptyOrBlankNameIsRefusedWithAMessage) {
 TEST_F(LibraryWindowsTest, PreviewIsAlwaysTheChosenFiles) {
   // A blank-looking name among real cars, each file told apart by its weight.
   const char* names[] = {"   ", "Dirt", "Kart", "Street"};
+  fs::create_directories(P("OVWDATA"));
   for (int i = 0; i < 4; ++i) {
     SpecStore car;
     car.SetText(2, 0, std::to_string(1000 + i));
@@ -369,6 +370,7 @@ TEST_F(LibraryWindowsTest, PreviewIsAlwaysTheChosenFiles) {
               WriteStatus::Ok);
   }
   OpenLibraryWindow w(state, kKindVehicle, false);
+  ASSERT_EQ(w.Entries().size(), 4u);
   // Every order of clicks shows the clicked file.
   for (const char* name : {"Kart", "   ", "Street", "Dirt", "   ", "Kart"}) {
     const int index = IndexOf(w, name);

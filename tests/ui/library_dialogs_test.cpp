@@ -17,6 +17,7 @@
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "tip_closer.h"
 #include "ui/file_seek_window.h"
 #include "ui/help_window.h"
 #include "ui/tip_window.h"
@@ -76,12 +77,10 @@ TEST(LibraryDialogs, OpenWindowListsTheExampleVehiclesAndPreviewsOne) {
 
 TEST(LibraryDialogs, EnterOnAFileOpensItAsADoubleClickDoes) {
   Fixture f;
+  test::TipCloser closer;  // the library's help tip opens with the window the first time
   OpenLibraryDialog dialog(f.state, kKindVehicle, true, nullptr);
   dialog.show();
-  dialog.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   ASSERT_GT(dialog.List()->count(), 1);
-  dialog.List()->setFocus();
   // The arrow keys choose; Enter opens the chosen file.
   dialog.List()->setCurrentRow(0);
   QTest::keyClick(dialog.List(), Qt::Key_Down);

@@ -198,6 +198,7 @@ TEST(MainWindow, FirstStartWithoutAConfigurationFileSaysNothing) {
 
 TEST(MainWindow, TabLeavesTheCommentBoxAndCtrlTabTypesATab) {
   WindowFixture f;
+  test::TipCloser closer;
   MainWindow w(f.state);
   w.show();
   w.activateWindow();
