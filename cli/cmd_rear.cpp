@@ -35,7 +35,7 @@ class Rear : public Command {
     // compute is null, not a roll centre on the ground.
     const bool complete = LayOutRearSuspension(call, out);
     nlohmann::ordered_json j;
-    j["type"] = specs.IsBlank(kMenuRear, 0) ? -1 : RoundHalfAway(specs.Value(kMenuRear, 0));
+    j["type"] = specs.IsBlank(kRearSuspensionType) ? -1 : RoundHalfAway(specs.Value(kRearSuspensionType));
     j["right_rate"] = Computed(complete, out.rightRate);
     j["left_rate"] = Computed(complete, out.leftRate);
     j["spring_base"] = Computed(complete, out.springBase);

@@ -10,8 +10,8 @@ namespace ovw {
 
 std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::time_point when) {
   const std::string name = specs.DisplayName(kKindVehicle);
-  const std::string length = Trim(specs.Text(kMenuConditions, 8));
-  const std::string banking = Trim(specs.Text(kMenuConditions, 10));
+  const std::string length = Trim(specs.Text(kTrackLength));
+  const std::string banking = Trim(specs.Text(kTrackBanking));
   return "Vehicle: " + name + "    Track: " + (length.empty() ? "0" : length) + " ft, " +
          (banking.empty() ? "0" : banking) + " deg banking    Run: " + HistoryDateTime(when);
 }
@@ -58,14 +58,14 @@ void ResultsWindow::AskAboutDataAmount() {
       Answer::Yes) {
     return;
   }
-  auto items = ReadComboFile(state_.core.folder, kMenuConditions, 5);
+  auto items = ReadComboFile(state_.core.folder, kDataOutput);
   if (!items) {
-    dialogs.Message("", ComboUnreadableMessage(kMenuConditions, 5), Icon::Warning);
+    dialogs.Message("", ComboUnreadableMessage(kDataOutput), Icon::Warning);
     return;
   }
   SpecStore& specs = state_.core.specs;
-  if (auto index = FinerShowDataIndex(*items, specs.PickIndex(kMenuConditions, 5), last)) {
-    specs.SetText(kMenuConditions, 5, PlainNumber(*index));
+  if (auto index = FinerShowDataIndex(*items, specs.PickIndex(kDataOutput), last)) {
+    specs.SetText(kDataOutput, PlainNumber(*index));
   }
 }
 
