@@ -116,8 +116,8 @@ TEST(ResultsWindow, SaysWhichCarTrackAndRunTheResultsBelongTo) {
   test::FixedClock clock;
   f.state.ports.clock = &clock;
   f.state.core.specs.files[kKindVehicle] = {"/tmp/Street-Stock", "Street-Stock"};
-  f.state.core.specs.SetText(kMenuConditions, 8, "2640");
-  f.state.core.specs.SetText(kMenuConditions, 10, "14");
+  f.state.core.specs.SetText(kTrackLength, "2640");
+  f.state.core.specs.SetText(kTrackBanking, "14");
   f.window.ShowResults();
   EXPECT_EQ(f.view.runLine, "Vehicle: Street-Stock    Track: 2640 ft, 14 deg banking    Run: " +
                                 HistoryDateTime(clock.Now()));
