@@ -1,10 +1,12 @@
 // Entry point of the desktop program. The start mode is decided before any Qt object exists,
 // so the automatic modes run without a display.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/program_folder.h"
+#include "core/program_options.h"
 #include "core/start_mode.h"
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
@@ -14,8 +16,11 @@
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: ovalwright [--folder DIR] [/E | /L] [/M]\n\n"
+  out << "Usage: ovalwright [--folder DIR] [/E | /L] [/M]\n"
+         "       ovalwright --version\n\n"
          "  --folder DIR   use DIR as the program folder (shipped data, libraries, configuration)\n"
+         "  --version      print the version and the commit of this build\n"
+         "  --help         show this help\n"
          "  /E             started by the engine program Torqwell\n"
          "  /L             started by the log-book program Pitledger\n"
          "  /M             with /E or /L: do the automatic job and end, with no window\n";
@@ -24,23 +29,37 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // The shared options; the start switches and the toolkit's own options pass through.
+  CLI::App app("Ovalwright", "ovalwright");
+  app.set_help_flag("-h,--help", "show this help");
+  app.allow_extras();
+  ovw::CommonOptions common;
+  ovw::AddCommonOptions(app, common);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    PrintUsage(std::cout);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "ovalwright: " << e.what() << "\n";
+    PrintUsage(std::cerr);
+    return 1;
+  }
+  if (common.version) {
+    std::cout << ovw::VersionLine() << "\n";
+    return 0;
+  }
+
   ovw::AppState state;
   state.core.folder = ovw::ProgramFolder(ovw::ExecutableFolder());
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help") {
-      PrintUsage(std::cout);
-      return 0;
-    }
-    if (args[i] == "--folder") {
-      if (i + 1 >= args.size()) {
-        std::cerr << "--folder needs a folder\n";
-        return 1;
-      }
-      state.core.folder = ovw::ProgramFolder(args[++i]);
+  if (common.folder) {
+    std::string problem;
+    if (!ovw::ChooseProgramFolder(common, state.core.folder, problem)) {
+      std::cerr << "ovalwright: " << problem << "\n";
+      return 1;
     }
   }
-  state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(args));
+  state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(app.remaining()));
 
   ovw::MainScreenHooks hooks;
   ovw::FilesWorkingCopy workingCopy(state);

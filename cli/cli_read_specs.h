@@ -1,17 +1,22 @@
-// Reading the specs of a vehicle, front suspension or rear suspension file for the suspension
-// commands, through the program's file reader without questions (older versions imported).
+// Reading the file a command works on: one path for every command, so that a missing, damaged,
+// empty or foreign file, or a file of the wrong kind, answers the same way everywhere.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 
-#include "core/program_folder.h"
+#include "cli/command.h"
 #include "core/spec_store.h"
+#include "files/batch_read.h"
 
 namespace ovw::cli {
 
-// Reads a complete vehicle or a component file into the store. False with what the reader said
-// in error when the file cannot be read or is not a file of this program.
-bool ReadSpecsForCli(const ProgramFolder& folder, const std::string& path, SpecStore& specs,
-                     std::string& error);
+// Reads FILE into specs without questions (older versions imported). When it cannot be read or
+// its kind is not among accepted (file kinds; empty accepts any), prints why on stderr and
+// returns nothing: the command then ends with kExitUnreadableOrUsage. What the reader said
+// about a file it did read (an imported older version) is printed on stderr too.
+std::optional<BatchReadResult> ReadCommandFile(const CommandContext& ctx, const std::string& path,
+                                               SpecStore& specs, std::initializer_list<int> accepted);
 
 }  // namespace ovw::cli

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
 #include "core/config_file.h"
@@ -52,24 +53,21 @@ const char* StatusText(CalculationStatus status) {
   return "abandoned";
 }
 
-int RunCalc(CommandContext& ctx) {
-  std::string file;
-  bool history = false;
-  for (const std::string& arg : ctx.args) {
-    if (arg == "--history") {
-      history = true;
-    } else if (file.empty()) {
-      file = arg;
-    } else {
-      std::cerr << "calc: one vehicle file only\n";
-      return 1;
-    }
+class Calc : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "the vehicle file")->required();
+    command.add_flag("--history", history_, "keep the run in the program folder's history log");
   }
-  if (file.empty()) {
-    std::cerr << "Usage: ovalwright-cli [--folder DIR] calc FILE [--history]\n";
-    return 1;
-  }
+  int Run(const CommandContext& ctx) override;
 
+ private:
+  std::string file_;
+  bool history_ = false;
+};
+
+int Calc::Run(const CommandContext& ctx) {
+  const bool history = history_;
   AppState app;
   CalcDialogs dialogs;
   SilentProgress progress;
@@ -79,15 +77,7 @@ int RunCalc(CommandContext& ctx) {
   app.ports.progress = &progress;
   app.ports.clock = &clock;
 
-  FileContext files{app.core.folder, app.core.specs, app.files, dialogs};
-  const ReadResult read = ReadSpecFile(files, kKindVehicle, OpenMode::Open, file);
-  if (!read.Ok()) {
-    std::cerr << (dialogs.messages.empty() ? "Can not read the vehicle file: " + file
-                                           : OneLine(dialogs.messages.back()))
-              << "\n";
-    return 1;
-  }
-  dialogs.messages.clear();
+  if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
 
   const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
   // The log and its test files are read, changed and written back under the folder's lock, so
@@ -185,18 +175,17 @@ int RunCalc(CommandContext& ctx) {
 
   switch (out.status) {
     case CalculationStatus::kOk:
-      return historyFailed ? 1 : 0;
+      return historyFailed ? kExitUnreadableOrUsage : kExitDone;
     case CalculationStatus::kRefused:
-      return 2;
+      return kExitRefused;
     case CalculationStatus::kAbandoned:
-      return 3;
+      return kExitAbandoned;
   }
-  return 3;
+  return kExitAbandoned;
 }
 
-const CommandRegistration kCalc("calc",
-                                "calc FILE [--history]   calculate lap times of a vehicle file (JSON)",
-                                RunCalc);
+const CommandRegistration<Calc> kCalc("calc", "FILE [--history]",
+                                      "calculate lap times of a vehicle file (JSON)");
 
 }  // namespace
 

@@ -2,39 +2,45 @@
 // format (as a save as of the kind it was read as), without questions.
 #include <iostream>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "core/spec_store.h"
 #include "files/batch_dialogs.h"
-#include "files/batch_read.h"
 #include "files/vehicle_file.h"
 
 namespace ovw::cli {
 namespace {
 
-int Convert(CommandContext& ctx) {
-  if (ctx.args.size() != 2) {
-    std::cerr << "Usage: ovalwright-cli convert OLD NEW\n";
-    return 1;
+class Convert : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("OLD", old_, "the file to read (any version)")->required();
+    command.add_option("NEW", new_, "the file to write in the current format")->required();
   }
-  SpecStore specs;
-  BatchReadResult read = ReadFileWithoutQuestions(ctx.folder, ctx.args[0], specs);
-  for (const auto& m : read.messages) std::cerr << m << "\n";
-  if (!read.ok) return 2;
 
-  FilesState state;
-  BatchDialogs dialogs;
-  FileContext fc{ctx.folder, specs, state, dialogs};
-  WriteStatus status = WriteSpecFile(fc, read.kind, SaveMode::SaveAs, ctx.args[1]);
-  for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";
-  if (status != WriteStatus::Ok) return 3;
-  std::cout << "Wrote " << ctx.args[1] << " (" << KindWord(read.kind) << ", read as version "
-            << VersionText(read.version) << ")\n";
-  return 0;
-}
+  int Run(const CommandContext& ctx) override {
+    SpecStore specs;
+    const std::optional<BatchReadResult> read = ReadCommandFile(ctx, old_, specs, {});
+    if (!read) return kExitUnreadableOrUsage;
 
-CommandRegistration registration(
-    "convert", "convert OLD NEW     rewrite an older vehicle or roll-centre file in the current format",
-    Convert);
+    FilesState state;
+    BatchDialogs dialogs;
+    FileContext fc{ctx.folder, specs, state, dialogs};
+    WriteStatus status = WriteSpecFile(fc, read->kind, SaveMode::SaveAs, new_);
+    for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";
+    if (status != WriteStatus::Ok) return kExitUnreadableOrUsage;
+    std::cout << "Wrote " << new_ << " (" << KindWord(read->kind) << ", read as version "
+              << VersionText(read->version) << ")\n";
+    return kExitDone;
+  }
+
+ private:
+  std::string old_;
+  std::string new_;
+};
+
+const CommandRegistration<Convert> registration(
+    "convert", "OLD NEW", "rewrite an older vehicle or roll-centre file in the current format");
 
 }  // namespace
 }  // namespace ovw::cli

@@ -46,36 +46,31 @@ Json PassJson(const FrontGeometryState& st, int pass, double rightRate, double l
   return j;
 }
 
-int RunFront(CommandContext& ctx) {
-  std::string file;
+class Front : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "a vehicle or front suspension file")->required();
+    command.add_option("--roll", roll_, "roll of the moved position, degrees")
+        ->type_name("DEG")
+        ->check(NumberArgument());
+    command.add_option("--dive", dive_, "dive of the moved position, inches")
+        ->type_name("IN")
+        ->check(NumberArgument());
+  }
+  int Run(const CommandContext& ctx) override;
+
+ private:
+  std::string file_;
+  std::string roll_ = "0";
+  std::string dive_ = "0";
+};
+
+int Front::Run(const CommandContext& ctx) {
   double roll = 0, dive = 0;
-  const auto& a = ctx.args;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--roll" || a[i] == "--dive") {
-      std::optional<double> v = i + 1 < a.size() ? ParseNumberArg(a[i + 1]) : std::nullopt;
-      if (!v) {
-        std::cerr << a[i] << " needs a number\n";
-        return 2;
-      }
-      (a[i] == "--roll" ? roll : dive) = *v;
-      ++i;
-    } else if (file.empty() && a[i].rfind("--", 0) != 0) {
-      file = a[i];
-    } else {
-      std::cerr << "Usage: front FILE [--roll DEG] [--dive IN]\n";
-      return 2;
-    }
-  }
-  if (file.empty()) {
-    std::cerr << "Usage: front FILE [--roll DEG] [--dive IN]\n";
-    return 2;
-  }
+  ParseNumberArgument(roll_, roll);
+  ParseNumberArgument(dive_, dive);
   SpecStore specs;
-  std::string error;
-  if (!ReadSpecsForCli(ctx.folder, file, specs, error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
+  if (!ReadCommandFile(ctx, file_, specs, {kKindVehicle, kKindFront})) return kExitUnreadableOrUsage;
   FrontGeometryState st;
   FrontScreenFields fields;
   PrepareFrontScreen(specs, st, fields);
@@ -98,12 +93,11 @@ int RunFront(CommandContext& ctx) {
   j["moved"] = PassJson(st, kMovedPass, rightRate, leftRate);
   j["geometry_failed"] = st.geometryFailed;
   PrintJson(std::cout, j);
-  return 0;
+  return kExitDone;
 }
 
-CommandRegistration registration("front",
-                                 "front FILE [--roll DEG] [--dive IN]   solve the front suspension (JSON)",
-                                 RunFront);
+const CommandRegistration<Front> registration("front", "FILE [--roll DEG] [--dive IN]",
+                                              "solve the front suspension (JSON)");
 
 }  // namespace
 }  // namespace ovw::cli

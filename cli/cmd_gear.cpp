@@ -11,32 +11,28 @@
 namespace ovw::cli {
 namespace {
 
-constexpr const char* kUsage = "Usage: ovalwright-cli gear FILE [--out NEW]\n";
-
-int Gear(CommandContext& ctx) {
-  std::string file, out;
-  for (size_t i = 0; i < ctx.args.size(); ++i) {
-    if (ReadOption(ctx.args, i, "--out", out)) continue;
-    if (!file.empty() || ctx.args[i].rfind("--", 0) == 0) {
-      std::cerr << kUsage;
-      return 1;
-    }
-    file = ctx.args[i];
+class Gear : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "the vehicle file")->required();
+    command.add_option("--out", out_, "write the vehicle with the fastest ratio to NEW")->type_name("NEW");
   }
-  if (file.empty()) {
-    std::cerr << kUsage;
-    return 1;
-  }
+  int Run(const CommandContext& ctx) override;
 
+ private:
+  std::string file_, out_;
+};
+
+int Gear::Run(const CommandContext& ctx) {
+  const std::string& out = out_;
   SearchSession session(ctx.folder);
-  if (!session.Load(file)) return 1;
+  if (!session.Load(ctx, file_)) return kExitUnreadableOrUsage;
   SearchEnv env = session.Env(nullptr);
   PerformanceCalculator runner(session.Lap());
   RunFastestGearSearch(env, session.records, runner);
-  session.TellMessages();
-
   const FastestGearRecord& g = session.records.gear;
   const bool ok = g.resultOffered;
+  if (!ok) session.TellMessages();
   nlohmann::ordered_json j;
   j["status"] = ok ? "ok" : "stopped";
   // Why the search stopped when its last lap could not be calculated.
@@ -52,12 +48,12 @@ int Gear(CommandContext& ctx) {
   j["final_axle_ratio"] = session.specs.Text(kAxleRatio);
   PrintJson(std::cout, j);
 
-  if (ok && !out.empty() && !session.Save(out)) return 1;
-  return ok ? 0 : 4;
+  if (ok && !out.empty() && !session.Save(out)) return kExitUnreadableOrUsage;
+  return ok ? kExitDone : kExitFailed;
 }
 
-CommandRegistration registration("gear", "gear FILE [--out NEW]   find the fastest rear-axle ratio (JSON)",
-                                 Gear);
+const CommandRegistration<Gear> registration("gear", "FILE [--out NEW]",
+                                             "find the fastest rear-axle ratio (JSON)");
 
 }  // namespace
 }  // namespace ovw::cli

@@ -12,10 +12,6 @@
 namespace ovw::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: ovalwright-cli match FILE --low RPM --high RPM --lap SECONDS [--keep-curve ITEM] [--engine ITEM] "
-    "[--out NEW]\n";
-
 // Takes every match-end window with "Keep These New Specs".
 class KeepNewSpecs : public MatchEndView {
  public:
@@ -33,33 +29,57 @@ bool ParseItem(const std::string& text, int& item) {
   }
 }
 
+CLI::Validator ItemArgument() {
+  return CLI::Validator(
+      [](std::string& text) {
+        int item = 0;
+        return ParseItem(text, item) ? std::string()
+                                     : "needs a list item number (-1 for none), not \"" + text + "\"";
+      },
+      "ITEM");
+}
+
 nlohmann::ordered_json Texts(const std::array<std::string, 3>& texts) {
   return nlohmann::ordered_json(texts);
 }
 
-int Match(CommandContext& ctx) {
-  std::string file, out, keepText = "0", engineText = "0";
-  MatchEntries entries;
-  for (size_t i = 0; i < ctx.args.size(); ++i) {
-    if (ReadOption(ctx.args, i, "--low", entries.lowRpm) ||
-        ReadOption(ctx.args, i, "--high", entries.highRpm) ||
-        ReadOption(ctx.args, i, "--lap", entries.lapTime) ||
-        ReadOption(ctx.args, i, "--keep-curve", keepText) ||
-        ReadOption(ctx.args, i, "--engine", engineText) || ReadOption(ctx.args, i, "--out", out))
-      continue;
-    if (!file.empty() || ctx.args[i].rfind("--", 0) == 0) {
-      std::cerr << kUsage;
-      return 1;
-    }
-    file = ctx.args[i];
+class Match : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "the vehicle file")->required();
+    command.add_option("--low", entries_.lowRpm, "lowest RPM measured in the turns")
+        ->type_name("RPM")
+        ->required()
+        ->check(NumberArgument());
+    command.add_option("--high", entries_.highRpm, "highest RPM measured on the straight")
+        ->type_name("RPM")
+        ->required()
+        ->check(NumberArgument());
+    command.add_option("--lap", entries_.lapTime, "measured lap time, seconds")
+        ->type_name("SECONDS")
+        ->required()
+        ->check(NumberArgument());
+    command.add_option("--keep-curve", keepText_, "item of the keep-curve list (default 0)")
+        ->check(ItemArgument());
+    command.add_option("--engine", engineText_, "item of the engine-description list (default 0)")
+        ->check(ItemArgument());
+    command.add_option("--out", out_, "write the vehicle with the new specs to NEW")->type_name("NEW");
   }
-  if (file.empty() || !ParseItem(keepText, entries.keepCurve) || !ParseItem(engineText, entries.engine)) {
-    std::cerr << kUsage;
-    return 1;
-  }
+  int Run(const CommandContext& ctx) override;
+
+ private:
+  std::string file_, out_, keepText_ = "0", engineText_ = "0";
+  MatchEntries entries_;
+};
+
+int Match::Run(const CommandContext& ctx) {
+  MatchEntries entries = entries_;
+  ParseItem(keepText_, entries.keepCurve);
+  ParseItem(engineText_, entries.engine);
+  const std::string& out = out_;
 
   SearchSession session(ctx.folder);
-  if (!session.Load(file)) return 1;
+  if (!session.Load(ctx, file_)) return kExitUnreadableOrUsage;
   KeepNewSpecs keep;
   SearchEnv env = session.Env(&keep);
   PerformanceCalculator runner(session.Lap());
@@ -67,7 +87,7 @@ int Match(CommandContext& ctx) {
   // desktop program's.
   MemoryRestorePoint copy(session.specs);
   const MatchCommandResult result = MatchLapTimes(env, session.records, runner, copy, entries);
-  session.TellMessages();
+  if (result.outcome != MatchOutcome::kKept) session.TellMessages();
 
   const SpecStore& specs = session.specs;
   const MatchRecord& m = session.records.match;
@@ -113,15 +133,13 @@ int Match(CommandContext& ctx) {
   PrintJson(std::cout, j);
 
   const bool kept = result.outcome == MatchOutcome::kKept;
-  if (kept && !out.empty() && !session.Save(out)) return 1;
-  return kept ? 0 : 4;
+  if (kept && !out.empty() && !session.Save(out)) return kExitUnreadableOrUsage;
+  return kept ? kExitDone : kExitFailed;
 }
 
-CommandRegistration registration(
-    "match",
-    "match FILE --low RPM --high RPM --lap SECONDS [--keep-curve ITEM] [--engine ITEM] [--out NEW]   "
-    "adjust specs to match measured lap times (JSON)",
-    Match);
+const CommandRegistration<Match> registration(
+    "match", "FILE --low RPM --high RPM --lap SECONDS [--keep-curve ITEM] [--engine ITEM] [--out NEW]",
+    "adjust specs to match measured lap times (JSON)");
 
 }  // namespace
 }  // namespace ovw::cli

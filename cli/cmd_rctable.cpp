@@ -13,65 +13,62 @@
 namespace ovw::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: rctable FILE --kind camber|rc [--orientation 1|0] [--roll START,END,CODE] [--dive START,END,CODE]\n";
-
 // "START,END,CODE": the two texts as given and the increment code.
 bool ParseRange(const std::string& text, std::string& start, std::string& end, int& code) {
   size_t c1 = text.find(',');
   size_t c2 = c1 == std::string::npos ? std::string::npos : text.find(',', c1 + 1);
   if (c2 == std::string::npos) return false;
   std::string s = Trim(text.substr(0, c1)), e = Trim(text.substr(c1 + 1, c2 - c1 - 1));
-  std::optional<double> codeValue = ParseNumberArg(text.substr(c2 + 1));
-  if (!codeValue || *codeValue != std::floor(*codeValue) || std::fabs(*codeValue) > 1000) return false;
-  if ((!s.empty() && !ParseNumberArg(s)) || (!e.empty() && !ParseNumberArg(e))) return false;
+  double codeValue = 0, number = 0;
+  if (!ParseNumberArgument(text.substr(c2 + 1), codeValue) || codeValue != std::floor(codeValue) ||
+      std::fabs(codeValue) > 1000)
+    return false;
+  if ((!s.empty() && !ParseNumberArgument(s, number)) || (!e.empty() && !ParseNumberArgument(e, number)))
+    return false;
   start = s;
   end = e;
-  code = static_cast<int>(*codeValue);
+  code = static_cast<int>(codeValue);
   return true;
 }
 
-int RunRcTable(CommandContext& ctx) {
-  std::string file, kind;
+CLI::Validator RangeArgument() {
+  return CLI::Validator(
+      [](std::string& text) {
+        std::string start, end;
+        int code = 0;
+        return ParseRange(text, start, end, code) ? std::string()
+                                                  : "needs START,END,CODE (numbers), not \"" + text + "\"";
+      },
+      "START,END,CODE");
+}
+
+class RcTableCommand : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "a vehicle or front suspension file")->required();
+    command.add_option("--kind", kind_, "camber table or roll-centre table")
+        ->required()
+        ->check(CLI::IsMember({"camber", "rc"}));
+    command.add_option("--orientation", orientation_, "1: roll down the rows, 0: dive down the rows")
+        ->check(CLI::IsMember({"0", "1"}));
+    command.add_option("--roll", roll_, "roll range, degrees, and its increment code")
+        ->check(RangeArgument());
+    command.add_option("--dive", dive_, "dive range, inches, and its increment code")->check(RangeArgument());
+  }
+  int Run(const CommandContext& ctx) override;
+
+ private:
+  std::string file_, kind_, orientation_, roll_, dive_;
+};
+
+int RcTableCommand::Run(const CommandContext& ctx) {
   RcTableSettings settings;
-  const auto& a = ctx.args;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const bool hasValue = i + 1 < a.size();
-    if (a[i] == "--kind" && hasValue) {
-      kind = a[++i];
-    } else if (a[i] == "--orientation" && hasValue) {
-      const std::string& v = a[++i];
-      if (v != "0" && v != "1") {
-        std::cerr << kUsage;
-        return 2;
-      }
-      settings.orientation = v == "1" ? 1 : 0;
-    } else if ((a[i] == "--roll" || a[i] == "--dive") && hasValue) {
-      const bool roll = a[i] == "--roll";
-      bool ok = roll ? ParseRange(a[i + 1], settings.rollStart, settings.rollEnd, settings.rollCode)
-                     : ParseRange(a[i + 1], settings.diveStart, settings.diveEnd, settings.diveCode);
-      ++i;
-      if (!ok) {
-        std::cerr << kUsage;
-        return 2;
-      }
-    } else if (file.empty() && a[i].rfind("--", 0) != 0) {
-      file = a[i];
-    } else {
-      std::cerr << kUsage;
-      return 2;
-    }
-  }
-  if (file.empty() || (kind != "camber" && kind != "rc")) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (!orientation_.empty()) settings.orientation = orientation_ == "1" ? 1 : 0;
+  if (!roll_.empty()) ParseRange(roll_, settings.rollStart, settings.rollEnd, settings.rollCode);
+  if (!dive_.empty()) ParseRange(dive_, settings.diveStart, settings.diveEnd, settings.diveCode);
+  const std::string& kind = kind_;
   SpecStore specs;
-  std::string error;
-  if (!ReadSpecsForCli(ctx.folder, file, specs, error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
+  if (!ReadCommandFile(ctx, file_, specs, {kKindVehicle, kKindFront})) return kExitUnreadableOrUsage;
   FrontGeometryState front;
   FrontScreenFields fields;
   PrepareFrontScreen(specs, front, fields);
@@ -87,13 +84,12 @@ int RunRcTable(CommandContext& ctx) {
   j["upper"] = t.newUpper;
   j["lower"] = t.newLower;
   PrintJson(std::cout, j);
-  return 0;
+  return kExitDone;
 }
 
-CommandRegistration registration(
-    "rctable",
-    "rctable FILE --kind camber|rc [--orientation 1|0] [--roll START,END,CODE] [--dive START,END,CODE]",
-    RunRcTable);
+const CommandRegistration<RcTableCommand> registration(
+    "rctable", "FILE --kind camber|rc [--orientation 1|0] [--roll START,END,CODE] [--dive START,END,CODE]",
+    "the camber or roll-centre table over a grid of roll and dive (JSON)");
 
 }  // namespace
 }  // namespace ovw::cli

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
 #include "core/spec_store.h"
@@ -22,18 +23,22 @@ int MenuOfSlot(int slot) {
   return menu;
 }
 
-int Show(CommandContext& ctx) {
-  if (ctx.args.size() != 1) {
-    std::cerr << "Usage: ovalwright-cli show FILE\n";
-    return 1;
+class Show : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "a vehicle or component file of any version")->required();
   }
+  int Run(const CommandContext& ctx) override;
+
+ private:
+  std::string file_;
+};
+
+int Show::Run(const CommandContext& ctx) {
   SpecStore specs;
-  BatchReadResult read = ReadFileWithoutQuestions(ctx.folder, ctx.args[0], specs);
-  if (!read.ok) {
-    for (const auto& m : read.messages) std::cerr << m << "\n";
-    return 2;
-  }
-  for (const auto& m : read.messages) std::cerr << m << "\n";
+  const std::optional<BatchReadResult> found = ReadCommandFile(ctx, file_, specs, {});
+  if (!found) return kExitUnreadableOrUsage;
+  const BatchReadResult& read = *found;
 
   Json out;
   out["kind"] = KindWord(read.kind);
@@ -57,11 +62,11 @@ int Show(CommandContext& ctx) {
   out["paths"] = read.pathLines;
   // Texts are shown as stored; bytes that are not UTF-8 become U+FFFD instead of stopping the output.
   PrintJson(std::cout, out);
-  return 0;
+  return kExitDone;
 }
 
-CommandRegistration registration(
-    "show", "show FILE           print a vehicle or component file (any version) as JSON", Show);
+const CommandRegistration<Show> registration("show", "FILE",
+                                             "print a vehicle or component file (any version) as JSON");
 
 }  // namespace
 }  // namespace ovw::cli

@@ -8,10 +8,11 @@
 #include <iostream>
 #include <string>
 
+#include "cli/cli_read_specs.h"
+#include "cli/command.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
 #include "files/batch_dialogs.h"
-#include "files/batch_read.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
 #include "sim/lap_simulation.h"
@@ -32,17 +33,10 @@ class SearchDialogs : public BatchDialogs {
 struct SearchSession {
   explicit SearchSession(const ProgramFolder& programFolder) : folder(programFolder) {}
 
-  // Reads FILE; false (with the reason on stderr) when it can not be read or holds no vehicle.
-  bool Load(const std::string& path) {
-    BatchReadResult read = ReadFileWithoutQuestions(folder, path, specs);
-    for (const auto& m : read.messages) std::cerr << m << "\n";
-    if (!read.ok) return false;
-    if (read.kind != kKindVehicle) {
-      std::cerr << path << " holds a " << KindWord(read.kind) << " file, not a complete vehicle\n";
-      return false;
-    }
-    specs.fileKind = kKindVehicle;
-    return true;
+  // Reads the vehicle FILE; false (with the reason on stderr) when it can not be read or holds
+  // no complete vehicle.
+  bool Load(const CommandContext& ctx, const std::string& path) {
+    return ReadCommandFile(ctx, path, specs, {kKindVehicle}).has_value();
   }
 
   // Writes the vehicle to path as a save as; false (with the reason on stderr) when that failed.
@@ -61,8 +55,9 @@ struct SearchSession {
   SearchEnv Env(MatchEndView* view) {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
   }
-  // What the program said along the way, on stderr, and why the last lap was abandoned when
-  // that came as a question (a run-time error), which leaves no message behind.
+  // What the program said along the way, on stderr, when the search did not end as asked, and why
+  // the last lap was abandoned when that came as a question (a run-time error), which leaves no
+  // message behind. On success the JSON holds the outcome.
   void TellMessages() const {
     for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";
     const std::string& reason = lap.stopReason;
@@ -80,14 +75,5 @@ struct SearchSession {
   SystemClock clock;
   SearchRecords records;
 };
-
-// "--name VALUE" options after FILE; false on anything else.
-inline bool ReadOption(const std::vector<std::string>& args, size_t& i, const std::string& name,
-                       std::string& value) {
-  if (args[i] != name) return false;
-  if (i + 1 >= args.size()) return false;
-  value = args[++i];
-  return true;
-}
 
 }  // namespace ovw::cli

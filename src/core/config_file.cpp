@@ -5,7 +5,9 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/field_reader.h"
 #include "core/text_number.h"
@@ -143,6 +145,10 @@ ConfigReadResult ParseConfigLines(std::vector<std::string> lines) {
 }
 
 ConfigReadResult ReadConfigFile(const std::filesystem::path& path) {
+  // The first start has no configuration file yet: the defaults, and nothing to report.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return ConfigReadResult{};
   auto lines = ReadTextLines(path);
   if (!lines) {
     ConfigReadResult result;

@@ -84,8 +84,9 @@ struct ConfigFile {
 
 struct ConfigReadResult {
   ConfigFile config;
-  // The file could not be opened, or a number field held something that is not a number.
-  // The end of the file coming early is not a problem.
+  // The file exists but could not be opened, or a number field held something that is not a
+  // number. No file at all (the first start) and the end of the file coming early are not
+  // problems.
   bool problem = false;
   // The file is there but could not be read (no permission, a folder in its place, a read
   // error): writing a new configuration over it would lose what it holds.

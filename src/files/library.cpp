@@ -266,6 +266,11 @@ std::optional<PreviewText> PreviewFile(FileContext& ctx, int kind, const fs::pat
 
 std::string CheckName(const std::string& name, const std::string& kindText, Dialogs& dialogs) {
   const bool quiet = kindText == kNoResponse;
+  // Blanks alone would make a file whose name looks empty in every list.
+  if (name.find_first_not_of(" \t") == std::string::npos) {
+    if (!quiet) dialogs.Message("", BlankNameText(kindText), Icon::Warning);
+    return kInvalidNameMarker;
+  }
   for (char c : std::string("\\/:|><*?\"")) {
     if (name.find(c) == std::string::npos) continue;
     if (!quiet) {
@@ -309,6 +314,11 @@ bool PathUsableForSave(const fs::path& path) {
   // disk) are reported by the write itself.
   return !(errno == ENAMETOOLONG || errno == ENOENT || errno == ENOTDIR || errno == EINVAL ||
            errno == EILSEQ || errno == EISDIR);
+}
+
+std::string BlankNameText(const std::string& kindText) {
+  return "The name you entered is empty or only blanks, and can not be used.\r\n\r\nEnter a " + kindText +
+         " Name.";
 }
 
 std::string InvalidFileNameText() {

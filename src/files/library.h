@@ -56,11 +56,14 @@ inline constexpr char kInvalidNameMarker[] = "-~~~999";
 // Kind text that asks the name check for no messages or questions.
 inline constexpr char kNoResponse[] = "no response";
 
-// Checks a typed name: a name with \ / : | > < * ? or a double quote is refused with a message
+// Checks a typed name: an empty name or one of blanks only is refused with BlankNameText
+// ("-~~~999"); a name with \ / : | > < * ? or a double quote is refused with a message
 // naming the character ("-~~~999"); a name of 256 characters or more is cut to its first 12
 // and offered in "<kind> Name Had To Be Changed" (Yes takes it, No and Cancel give "").
 // With kindText "no response" nothing is shown: "-~~~999" or "" as above.
 std::string CheckName(const std::string& name, const std::string& kindText, Dialogs& dialogs);
+// "The name you entered is empty or only blanks, ..." for the kind text ("Vehicle").
+std::string BlankNameText(const std::string& kindText);
 
 // The file-system test before a save: false when this system can not have a file of that name
 // there (an empty name, "." or "..", more than 255 bytes, a NUL, a folder that does not exist,

@@ -123,16 +123,19 @@ bool DocumentOpener::Open(Document document) {
   }
   const ViewerKind& viewer = IsPdf(document) ? PdfViewer() : WebBrowser();
   std::string& stored = IsPdf(document) ? config_.manualViewerPath : config_.browserPath;
+  // The readme is a text file: the desktop's own choice for text comes before any browser.
+  const bool desktopFirst = !IsPdf(document) || stored.empty() || !fs::is_regular_file(stored, ec);
+  if (desktopFirst && launcher_.OpenDocument(path.string())) {
+    NoteAfterStart(document);
+    return true;
+  }
   if (!stored.empty() && fs::is_regular_file(stored, ec))
     return StartViewer(viewer, stored, document, path.string());
-
-  NoteBeforeFirstStart(document);
-  if (launcher_.OpenDocument(path.string())) return true;
   dialogs_.Message("", NotWhereExpectedText(viewer), Icon::Information);
   return SearchAndStart(viewer, stored, document, path.string());
 }
 
-void DocumentOpener::NoteBeforeFirstStart(Document document) {
+void DocumentOpener::NoteAfterStart(Document document) {
   if (!IsPdf(document) || noteShown_) return;
   noteShown_ = true;
   dialogs_.Message("", FirstStartNote(), Icon::Information);
@@ -140,8 +143,10 @@ void DocumentOpener::NoteBeforeFirstStart(Document document) {
 
 bool DocumentOpener::StartViewer(const ViewerKind& viewer, std::string& storedPath, Document document,
                                  const std::string& documentPath) {
-  NoteBeforeFirstStart(document);
-  if (launcher_.StartProgram(storedPath, {documentPath})) return true;
+  if (launcher_.StartProgram(storedPath, {documentPath})) {
+    NoteAfterStart(document);
+    return true;
+  }
   if (dialogs_.Ask(TryAgainTitle(viewer), TryAgainText(viewer, documentPath), Buttons::YesNo, Answer::Yes) ==
       Answer::Yes) {
     return SearchAndStart(viewer, storedPath, document, documentPath);
@@ -149,9 +154,22 @@ bool DocumentOpener::StartViewer(const ViewerKind& viewer, std::string& storedPa
   return false;
 }
 
+std::string DocumentOpener::OpenByHandText(Document document, const std::string& documentPath) {
+  if (IsPdf(document)) {
+    return "The " + DocumentName(document) + " is in the TEXT folder of the program: " + documentPath +
+           "\nYou can open it by hand with any PDF viewer.";
+  }
+  return "The " + DocumentName(document) + " is the text file " + documentPath +
+         "\nYou can open it by hand with any text editor.";
+}
+
 bool DocumentOpener::SearchAndStart(const ViewerKind& viewer, std::string& storedPath, Document document,
                                     const std::string& documentPath) {
   FileSeekTarget target{viewer.name, viewer.programs, false};
+  // Programs live under /usr: a search there is quick, and the racer may still pick another
+  // folder.
+  target.preferredRoot = "/usr";
+  target.notFoundNote = OpenByHandText(document, documentPath);
   std::optional<std::string> found = seek_.Seek(target);
   if (!found) {
     if (dialogs_.Ask(DownloadQuestionTitle(viewer), DownloadQuestionText(viewer, document), Buttons::YesNo,

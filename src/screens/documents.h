@@ -1,6 +1,7 @@
 // The documents of the Help menu (the User's Manual, its Supplement and the Readme file) and how
-// they reach the racer: the viewer found last time, else the desktop's default viewer, else a
-// File Seek for a viewer program, else an offer to download one.
+// they reach the racer: the viewer found last time (the readme: the desktop's viewer for text
+// first), else the desktop's default viewer, else a File Seek for a viewer program, else an offer
+// to download one.
 #pragma once
 
 #include <filesystem>
@@ -46,9 +47,12 @@ class DocumentOpener {
   static std::string TryAgainTitle(const ViewerKind& viewer);
   static std::string TryAgainText(const ViewerKind& viewer, const std::string& documentPath);
   static std::string MissingDocumentText(const std::string& documentPath);
+  // Where the document lies, to open it without this program's help.
+  static std::string OpenByHandText(Document document, const std::string& documentPath);
 
  private:
-  void NoteBeforeFirstStart(Document document);
+  // The hint about closing the viewer, once per run, after a viewer opened a manual.
+  void NoteAfterStart(Document document);
   bool StartViewer(const ViewerKind& viewer, std::string& storedPath, Document document,
                    const std::string& documentPath);
   bool SearchAndStart(const ViewerKind& viewer, std::string& storedPath, Document document,
@@ -59,7 +63,7 @@ class DocumentOpener {
   Dialogs& dialogs_;
   Launcher& launcher_;
   FileSeekPort& seek_;
-  bool noteShown_ = false;  // the note comes once per run, before the first viewer start
+  bool noteShown_ = false;  // the note comes once per run, after the first viewer start
 };
 
 }  // namespace ovw

@@ -48,6 +48,14 @@ std::string FileSeek::ChooseText() const {
 }
 
 std::string FileSeek::NotFoundText(const std::string& root) const {
+  if (!target_.needsQvkBeside) {
+    // A viewer or browser of the desktop: say what was looked for and where.
+    std::string names;
+    for (const std::string& n : target_.names) names += (names.empty() ? "" : ", ") + n;
+    return "No " + target_.fileName + " was found in " + root +
+           " or the folders under it.\n\nLooked for: " + (names.empty() ? target_.fileName : names) + "." +
+           (target_.notFoundNote.empty() ? "" : "\n\n" + target_.notFoundNote);
+  }
   return "This file was not found in " + root +
          " or the folders under it.  Possible reasons include:\n\n"
          "    -  You do not own the correct version of this\n"

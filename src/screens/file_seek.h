@@ -15,6 +15,9 @@ namespace ovw {
 
 // What File Seek looks for.
 struct FileSeekTarget {
+  FileSeekTarget(std::string name, std::vector<std::string> hitNames = {}, bool qvkBeside = true)
+      : fileName(std::move(name)), names(std::move(hitNames)), needsQvkBeside(qvkBeside) {}
+
   // The name the texts show ("evince", "Torqwell").
   std::string fileName;
   // File names that count as a hit, compared without regard to letter case; empty means
@@ -23,6 +26,10 @@ struct FileSeekTarget {
   // A companion program of ours counts only where its folder also holds a "*.qvk" file, so a
   // stray copy somewhere else is passed over. Viewers and browsers are found anywhere.
   bool needsQvkBeside = true;
+  // The folder the window offers first ("" for the whole computer).
+  std::string preferredRoot;
+  // Viewers: what the racer can do without one, added to the message when none is found.
+  std::string notFoundNote;
 };
 
 // The window's side of a search: what it shows while the search runs.

@@ -222,6 +222,8 @@ bool SaveVehicleToRemovable(AppState& state, const fs::path& mediaFolder) {
     std::optional<std::string> path = state.ports.fileDialogs->ChooseSaveFile(
         kSaveAFileTitle, (mediaFolder / offered).string(), kAllFilesFilter);
     if (!path) return false;
+    // The system's window gave no name at all: it simply asks again.
+    if (fs::path(*path).filename().empty()) continue;
     std::string name = CheckName(fs::path(*path).filename().string(), SaveDialogName(kKindVehicle), dialogs);
     if (name.empty() || name == kInvalidNameMarker) continue;
     FileContext ctx = FileContextOf(state);

@@ -3,9 +3,18 @@
 
 #include "core/shipped_data.h"
 #include "core/text_number.h"
+#include "results/history_log.h"
 #include "screens/results_tips.h"
 
 namespace ovw {
+
+std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::time_point when) {
+  const std::string name = specs.DisplayName(kKindVehicle);
+  const std::string length = Trim(specs.Text(kTrackLength));
+  const std::string banking = Trim(specs.Text(kTrackBanking));
+  return "Vehicle: " + name + "    Track: " + (length.empty() ? "0" : length) + " ft, " +
+         (banking.empty() ? "0" : banking) + " deg banking    Run: " + HistoryDateTime(when);
+}
 
 ResultsWindow::ResultsWindow(AppState& state, ResultsWindowView& view, ResultsWindowHooks hooks)
     : state_(state), view_(view), hooks_(std::move(hooks)) {}
@@ -18,6 +27,8 @@ void ResultsWindow::ShowResults() {
 
   view_.SetTorqwellVisible(TorqwellVisible());
   view_.SetCaption("");
+  const auto now = state_.ports.clock ? state_.ports.clock->Now() : std::chrono::system_clock::now();
+  view_.SetRunLine(ResultsRunLine(state_.core.specs, now));
   results.grid = BuildResultsGrid(state_.lap.results);
   results.gridFilled = true;
   view_.SetGrid(results.grid);

@@ -4,6 +4,7 @@
 // makes the grid the graph baseline).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,8 @@ class ResultsWindowView {
   virtual void SetGrid(const ResultsGrid& grid) = 0;
   virtual void SetLapTimeLabels(const LapTimeLabels& labels) = 0;
   virtual void SetNotesCaption(const std::string& caption) = 0;
+  // The line that says which car, track and run the results belong to.
+  virtual void SetRunLine(const std::string& /*line*/) {}
   // Normal pointer, window shown.
   virtual void ShowWindow() = 0;
   // Opens help tip `tip` (modal); the tip window sets the tip's flag when it is closed.
@@ -44,6 +47,11 @@ struct ResultsWindowHooks {
   std::function<void()> returnToTorqwell;
   std::function<void()> showHelp;
 };
+
+// "Vehicle: Super-Late-Model    Track: 2640 ft, 14 deg banking    Run: Sun Dec 13 26  1:45 pm":
+// the car's name ("Untitled" for a car never saved), the track length and banking as entered,
+// and when the run ended.
+std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::time_point when);
 
 class ResultsWindow {
  public:

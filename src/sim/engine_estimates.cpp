@@ -105,7 +105,8 @@ bool PowerCurveEstimate(double n, double power, double ci, int mode, PowerEstima
   pt[3] = {Hundreds(ntq), tpk};
   pt[2].rpm = Hundreds(pt[1].rpm + 0.5 * (pt[3].rpm - pt[1].rpm));
   pt[2].torque = 0.93 * tpk;
-  pt[5] = {Hundreds(n), power * 5252 / n};
+  // The rounded peak HP, over the RPM as given.
+  pt[5] = {Hundreds(n), roundedPower * 5252 / n};
   pt[4].rpm = Hundreds(pt[3].rpm + 0.5 * (pt[5].rpm - pt[3].rpm));
   pt[4].torque = TorqueForHp(HpOf(pt[3]) + 0.75 * (HpOf(pt[5]) - HpOf(pt[3])), pt[4].rpm);
   const double g = std::max(overRev, 0.05);

@@ -167,7 +167,11 @@ void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
     g.bestLapTime = lapTime;
     g.bestEvaluation = evaluation;
   }
-  if (!ClearlySlower(g.bestLapTime, lapTime)) {
+  // Below the car's own ratio the engine may sit under its curve, where the lap first gets
+  // worse and then much better with more ratio: there a slow lap says nothing yet, and the search
+  // steps on. The stop test counts from the racer's starting ratio upward.
+  const bool reachedStart = ratio >= g.startRatio - 0.05;
+  if (!reachedStart || !ClearlySlower(g.bestLapTime, lapTime)) {
     if (evaluation >= 1 && evaluation <= kGearTableSize) {
       g.lapTimes[evaluation] = lapTime;
       g.ratioTexts[evaluation] = ratioText;

@@ -34,11 +34,14 @@ double TransitionDistance(double brakeFactor, double straightEstimateFt, double 
   return 0.8 * m;
 }
 
+// Distances and radii live in single precision, like the model they fill: each step is computed
+// in double and rounded as it is stored, so the running sums carry the same rounding.
 TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   TurnModel model;
   const int n = std::clamp(pointCount | 1, 3, kTurnPointCount);
   const int mid = (n + 1) / 2;
-  std::array<double, kTurnPointCount + 2> x{}, y{}, s{};
+  std::array<double, kTurnPointCount + 2> x{}, y{};
+  std::array<float, kTurnPointCount + 2> s{};
   const double dx = std::fabs(2 * x0 / (n - 1));
   x[1] = x0;
   for (int i = 2; i < mid; ++i) x[i] = x[i - 1] + dx;
@@ -51,22 +54,23 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   // The arc starts from the origin as a predecessor of point 1; the cut removes that offset.
   double px = 0, py = 0;
   for (int i = 1; i <= n; ++i) {
-    s[i] = s[i - 1] + std::hypot(x[i] - px, y[i] - py);
+    s[i] = static_cast<float>(s[i - 1] + std::hypot(x[i] - px, y[i] - py));
     px = x[i];
     py = y[i];
   }
 
   // Keep the middle of the curve below the cut height, renumbered from 1.
-  std::array<double, kTurnPointCount + 2> kx{}, ky{}, ks{};
+  std::array<double, kTurnPointCount + 2> kx{}, ky{};
+  std::array<float, kTurnPointCount + 2> ks{};
   int kept = 0;
-  double s0 = 0;
+  float s0 = 0;
   for (int i = 1; i <= n; ++i) {
     if (y[i] < yc) {
       ++kept;
       if (kept == 1) s0 = s[i];
       kx[kept] = x[i];
       ky[kept] = y[i];
-      ks[kept] = s[i] - s0;
+      ks[kept] = static_cast<float>(static_cast<double>(s[i]) - s0);
     }
   }
   const int cn = kept;
@@ -75,7 +79,8 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   const int cmid = (cn + 1) / 2;
 
   // Slopes, normals and where each normal meets the centre line x = 0.
-  std::array<double, kTurnPointCount + 2> m{}, nx{}, ny{}, b{}, xc{}, ycen{}, r{};
+  std::array<double, kTurnPointCount + 2> m{}, nx{}, ny{}, b{}, xc{}, ycen{};
+  std::array<float, kTurnPointCount + 2> r{};
   if (cn >= 2) {
     m[1] = (ky[1] - ky[2]) / (kx[1] - kx[2]);
     m[cn] = (ky[cn] - ky[cn - 1]) / (kx[cn] - kx[cn - 1]);
@@ -102,29 +107,29 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
       ycen[i] = b[i + 1];
     }
   }
-  r[cmid] = std::hypot(kx[cmid] - xc[cmid], ky[cmid] - ycen[cmid]);
+  r[cmid] = static_cast<float>(std::hypot(kx[cmid] - xc[cmid], ky[cmid] - ycen[cmid]));
   for (int i = 1; i <= (cn - 1) / 2; ++i) {
-    r[i] = std::hypot(kx[i] - xc[i], ky[i] - ycen[i]);
+    r[i] = static_cast<float>(std::hypot(kx[i] - xc[i], ky[i] - ycen[i]));
     r[cn + 1 - i] = r[i];
   }
 
   // Whole scale factors bring the apex radius to about k ft and the entry-to-apex distance to
   // about q ft.
-  const double kScale = RoundHalfEven(k / r[cmid]);
-  const double qScale = RoundHalfEven(q / ks[cmid]);
+  const double kScale = RoundHalfEven(static_cast<double>(k) / r[cmid]);
+  const double qScale = RoundHalfEven(static_cast<double>(q) / ks[cmid]);
   for (int i = 1; i <= cn; ++i) {
-    r[i] *= kScale;
-    ks[i] *= qScale;
+    r[i] = static_cast<float>(r[i] * kScale);
+    ks[i] = static_cast<float>(ks[i] * qScale);
   }
   // Ease both ends toward a straight.
   const int ease = std::min(kTurnEaseCount, cn);
   for (int i = 1; i <= ease; ++i) {
-    r[i] = r[i] + 10000 * (1 - static_cast<double>(i) / kTurnEaseCount);
+    r[i] = static_cast<float>(r[i] + 10000 * (1 - static_cast<double>(i) / kTurnEaseCount));
     r[cn + 1 - i] = r[i];
   }
   for (int i = 1; i <= cn; ++i) {
-    model.s[i] = static_cast<float>(ks[i]);
-    model.r[i] = static_cast<float>(r[i]);
+    model.s[i] = ks[i];
+    model.r[i] = r[i];
   }
   return model;
 }

@@ -268,7 +268,14 @@ bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out) {
   Assign(errors, out.track, v[2] + v[10]);
 
   // 3. Motion ratios and bump rates.
+  // Leaf springs have a motion ratio of 1 as a starting point, set before a missing leaf
+  // dimension ends the layout; the rates, spring base and roll centre stay uncomputed then.
+  if (leaf) {
+    out.leftRatio = 1;
+    out.rightRatio = 1;
+  }
   if (leaf && (v[13] == 0 || v[14] == 0 || v[15] == 0 || v[16] == 0)) {
+    if (screen && call.labels) *call.labels = RearLabels{};
     if (screen && call.picture) {
       call.picture->top.Reset(0, 0, 0, 0);
       call.picture->rear.Reset(0, 0, 0, 0);

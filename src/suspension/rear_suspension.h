@@ -91,7 +91,9 @@ struct RearLayoutCall {
 inline constexpr const char* kRearLayoutError = "Error laying out rear suspension";
 
 // Lays out the rear suspension. Returns false when the leaf-spring layout ended early for a
-// missing leaf dimension (nothing computed past the track, picture cleared).
+// missing leaf dimension: only the track and the leaf ratios of 1 are computed, the rates,
+// spring base and roll centre are not (the outputs keep what they held), and the picture and
+// labels are cleared.
 bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out);
 
 }  // namespace ovw

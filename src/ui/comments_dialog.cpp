@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/comment_box.h"
 #include "ui/qt_text.h"
 
 namespace ovw {
@@ -21,7 +22,7 @@ CommentsDialog::CommentsDialog(SpecStore& specs, CommentsOpener opener, QWidget*
   for (int i = 0; i < CommentsWindow::kBoxes; ++i) {
     const CommentsWindow::Box& box = model_.BoxAt(i);
     auto* label = new QLabel(Q(box.label + " " + box.fileName), this);
-    auto* edit = new QPlainTextEdit(Q(box.text), this);
+    auto* edit = new CommentBox(Q(box.text), this);
     edit->setAccessibleName(Q(box.label));
     edit->setMinimumSize(300, 110);
     connect(edit, &QPlainTextEdit::textChanged, this,

@@ -20,7 +20,8 @@ namespace ovw {
 int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ovalwright"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Ovalwright v3.5"));
+  // No display name: the desktop would append it to every window title, which already names
+  // the program (" Ovalwright v3.5   Orrinvale   [ car ]").
 
   QtDialogs dialogs;
   QtProgress progress;

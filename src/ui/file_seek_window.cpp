@@ -30,7 +30,10 @@ FileSeekWindow::FileSeekWindow(const FileSeekTarget& target, Dialogs& dialogs, c
   root_ = new QComboBox(this);
   root_->setEditable(true);
   root_->setAccessibleName(QStringLiteral("Folder to Search"));
+  if (!target.preferredRoot.empty() && QDir(Q(target.preferredRoot)).exists())
+    root_->addItem(Q(target.preferredRoot));
   for (const std::string& r : FileSeekRoots(S(QDir::homePath()), S(qEnvironmentVariable("USER")))) {
+    if (r == target.preferredRoot) continue;
     root_->addItem(Q(r));
   }
   auto* browse = new QPushButton(QStringLiteral("Other Folder..."), this);

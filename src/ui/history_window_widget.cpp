@@ -4,12 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "results/results_display.h"
 #include "screens/lap_calculation.h"
@@ -20,22 +24,28 @@ namespace ovw {
 
 namespace {
 
-// Pixel widths of the table's columns; the graph columns are almost hidden outside the graph
-// screen, the separators are narrow.
-int ColumnWidth(int column, bool fromGraphScreen) {
-  if (IsHistorySeparator(column)) return 6;
+// Pixel widths the columns start from, before their captions widen them. The separators are
+// not shown: each column on screen has its caption. The graph columns serve the graph screen
+// only and are not shown elsewhere.
+int ColumnWidth(int column) {
   switch (column) {
     case kHistTitle:
       return 230;
     case kHistGraph:
-      return fromGraphScreen ? 55 : 8;
+      return 55;
     case kHistGraphTitle:
-      return fromGraphScreen ? 130 : 8;
+      return 130;
     case kHistSave:
       return 48;
     default:
       return 56;
   }
+}
+
+bool ColumnShown(int column, bool fromGraphScreen) {
+  if (IsHistorySeparator(column)) return false;
+  if (column == kHistGraph || column == kHistGraphTitle) return fromGraphScreen;
+  return true;
 }
 
 }  // namespace
@@ -63,8 +73,13 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   QStringList captions;
   for (int c = 0; c < kHistoryTableColumns; ++c) captions << Q(HistoryCaption(c));
   table_->setHorizontalHeaderLabels(captions);
-  for (int c = 0; c < kHistoryTableColumns; ++c)
-    table_->setColumnWidth(c, ColumnWidth(c, model_.FromGraphScreen()));
+  // Every caption shows whole: a column is at least as wide as its caption.
+  const QFontMetrics header(table_->horizontalHeader()->font());
+  for (int c = 0; c < kHistoryTableColumns; ++c) {
+    const int captionWidth = header.horizontalAdvance(captions[c]) + 2 * header.averageCharWidth() + 8;
+    table_->setColumnWidth(c, std::max(ColumnWidth(c), captionWidth));
+    table_->setColumnHidden(c, !ColumnShown(c, model_.FromGraphScreen()));
+  }
   layout->addWidget(table_, 1);
   auto* hint = new QLabel(Q(kHistoryHint), central);
   hint->setWordWrap(true);
@@ -87,13 +102,32 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this,
           [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageHistory, this); });
 
-  resize(960, 420);
+  int tableWidth = 2 * table_->frameWidth() + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int c = 0; c < kHistoryTableColumns; ++c) {
+    if (!table_->isColumnHidden(c)) tableWidth += table_->columnWidth(c);
+  }
+  const QMargins margins = layout->contentsMargins();
+  resize(tableWidth + margins.left() + margins.right(), 420);
 }
 
 void HistoryWindowWidget::Open() {
   model_.Redraw();
   show();
   raise();
+}
+
+void HistoryWindowWidget::PlaceNear(const QPoint& wanted) {
+  QScreen* screen = QGuiApplication::screenAt(wanted);
+  if (!screen) screen = this->screen();
+  const QRect available = screen->availableGeometry();
+  // The frame (title bar and borders) counts too, once the window has one.
+  const QSize frameExtra = frameGeometry().size() - size();
+  QSize fitted = size().boundedTo(available.size() - frameExtra);
+  resize(fitted);
+  const QSize outer = fitted + frameExtra;
+  const int x = std::clamp(wanted.x(), available.left(), available.right() + 1 - outer.width());
+  const int y = std::clamp(wanted.y(), available.top(), available.bottom() + 1 - outer.height());
+  move(x, y);
 }
 
 void HistoryWindowWidget::ShowTable(const HistoryTable& table) {

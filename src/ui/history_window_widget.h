@@ -20,6 +20,9 @@ class HistoryWindowWidget : public QMainWindow, private HistoryWindowView {
   QTableWidget* Table() const { return table_; }
   // Shows the window with the log as it is now.
   void Open();
+  // Moves the window to wanted (its top left), or as near as the screen there allows, and
+  // shrinks it to that screen's free area when it is larger.
+  void PlaceNear(const QPoint& wanted);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

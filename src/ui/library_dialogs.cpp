@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_pages.h"
+#include "ui/comment_box.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
@@ -81,7 +82,7 @@ OpenLibraryDialog::OpenLibraryDialog(AppState& state, int kind, bool examples, Q
   }
   first_->setAccessibleName(QStringLiteral("Preview"));
   second_->setAccessibleName(QStringLiteral("Preview, second block"));
-  comment_ = new QPlainTextEdit(previewBox);
+  comment_ = new CommentBox(previewBox);
   comment_->setReadOnly(true);
   comment_->setAccessibleName(QStringLiteral("Comments"));
   comment_->setMaximumHeight(110);
@@ -115,6 +116,8 @@ OpenLibraryDialog::OpenLibraryDialog(AppState& state, int kind, bool examples, Q
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_) ChooseRow(row);
   });
+  // Enter on a file opens it, as a double click does.
+  list_->installEventFilter(this);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     if (model_.Chosen() != list_->row(item)) ChooseRow(list_->row(item));
     OpenChosen();
@@ -168,6 +171,18 @@ void OpenLibraryDialog::ShowPreview() {
 
 void OpenLibraryDialog::OpenChosen() {
   if (model_.Open()) accept();
+}
+
+bool OpenLibraryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentRow() >= 0) {
+      if (model_.Chosen() != list_->currentRow()) ChooseRow(list_->currentRow());
+      OpenChosen();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void OpenLibraryDialog::showEvent(QShowEvent* event) {

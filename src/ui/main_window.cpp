@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "screens/main_screen_texts.h"
+#include "ui/comment_box.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
 #include "ui/tip_window.h"
@@ -168,7 +169,7 @@ void MainWindow::BuildWindow() {
 
   auto* commentBox = new QGroupBox(QStringLiteral("Vehicle Comments"), central);
   auto* commentLayout = new QVBoxLayout(commentBox);
-  comment_ = new QPlainTextEdit(commentBox);
+  comment_ = new CommentBox(commentBox);
   comment_->setObjectName(QStringLiteral("VehicleComment"));
   comment_->setAccessibleName(QStringLiteral("Vehicle Comments"));
   comment_->setMaximumHeight(90);
@@ -462,7 +463,7 @@ void MainWindow::ShowMessageWindow(const MessageText& message) {
   QDialog dialog(this);
   dialog.setWindowTitle(Q(message.caption));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QPlainTextEdit(&dialog);
+  auto* text = new CommentBox(&dialog);
   text->setReadOnly(true);
   QStringList body;
   for (const auto& line : message.body) body << Q(line);

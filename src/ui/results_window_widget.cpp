@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,6 +94,13 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   layout->addLayout(labels);
   connect(notesButton, &QPushButton::clicked, this, [this] { model_.NotesPressed(); });
 
+  // Which car, track and run the results belong to.
+  runLine_ = new QLabel(central);
+  runLine_->setObjectName(QStringLiteral("RunLine"));
+  runLine_->setTextFormat(Qt::PlainText);
+  runLine_->setAccessibleName(QStringLiteral("Run"));
+  layout->addWidget(runLine_);
+
   // The grid: heading row as the table's header, then the rows of the run.
   grid_ = new QTableWidget(kResultsGridRows - 1, kResultsGridColumns, central);
   grid_->setObjectName(QStringLiteral("ResultsGrid"));
@@ -108,6 +116,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   layout->addWidget(grid_, 1);
   connect(grid_, &QTableWidget::cellClicked, this,
           [this](int row, int column) { model_.CellClicked(row + 1, column); });
+  // Enter or Space on a cell shows its definition, as a click does.
+  grid_->installEventFilter(this);
   setCentralWidget(central);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -156,6 +166,19 @@ void ResultsWindowWidget::BuildMenus() {
 }
 
 QString ResultsWindowWidget::LapTimeText() const { return times_->text(); }
+QString ResultsWindowWidget::RunLine() const { return runLine_->text(); }
+
+bool ResultsWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (opens && grid_->currentRow() >= 0 && grid_->currentColumn() >= 0) {
+      model_.CellClicked(grid_->currentRow() + 1, grid_->currentColumn());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 QString ResultsWindowWidget::NotesCaption() const { return notes_->text(); }
 
 void ResultsWindowWidget::SpreadColumns() {
@@ -206,6 +229,8 @@ void ResultsWindowWidget::SetLapTimeLabels(const LapTimeLabels& labels) {
 
 void ResultsWindowWidget::SetNotesCaption(const std::string& caption) { notes_->setText(Q(caption)); }
 
+void ResultsWindowWidget::SetRunLine(const std::string& line) { runLine_->setText(Q(line)); }
+
 void ResultsWindowWidget::ShowWindow() {
   show();
   raise();
@@ -232,8 +257,9 @@ void ResultsWindowWidget::SetHistoryDisplay(int state) {
 void ResultsWindowWidget::ShowHistoryWindow() {
   if (!history_) history_ = new HistoryWindowWidget(state_, links_.refreshMainTitle, this);
   history_->Open();
-  // Under the results: the history window sits below the grid's window.
-  history_->move(geometry().left(), geometry().bottom() + 8);
+  // Under the results: the history window sits below the grid's window, as far as the screen
+  // allows.
+  history_->PlaceNear(QPoint(frameGeometry().left(), frameGeometry().bottom() + 8));
 }
 
 void ResultsWindowWidget::HideHistoryWindow() {

@@ -32,10 +32,12 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   HistoryWindowWidget* History() const { return history_; }
   QString LapTimeText() const;
   QString NotesCaption() const;
+  QString RunLine() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // ResultsWindowView
@@ -44,6 +46,7 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   void SetGrid(const ResultsGrid& grid) override;
   void SetLapTimeLabels(const LapTimeLabels& labels) override;
   void SetNotesCaption(const std::string& caption) override;
+  void SetRunLine(const std::string& line) override;
   void ShowWindow() override;
   void ShowTip(int tip) override;
   void SetHistoryDisplay(int state) override;
@@ -66,6 +69,7 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   QLabel* mphCaption_ = nullptr;
   QLabel* mph_ = nullptr;
   QLabel* notes_ = nullptr;
+  QLabel* runLine_ = nullptr;
   QPushButton* graphButton_ = nullptr;
   QAction* torqwell_ = nullptr;
   std::array<QAction*, 3> historyStates_{};

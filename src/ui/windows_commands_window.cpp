@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/comment_box.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
 
@@ -91,9 +92,11 @@ WindowsCommandsWindow::WindowsCommandsWindow(QWidget* parent) : QDialog(parent) 
   spec("Stagger, in", output,
        "A calculated output: worked out from your other specs.  Click on it for its definition.");
 
-  auto* scrolling = new QPlainTextEdit(QStringLiteral(
-      "Comments about this car:\nSpring change before the feature.\nScaled at 2850 lbs with driver.\nTire pressures "
-      "12 / 14 / 16 / 18."));
+  auto* scrolling = new CommentBox(
+      QStringLiteral(
+          "Comments about this car:\nSpring change before the feature.\nScaled at 2850 lbs with driver.\nTire pressures "
+          "12 / 14 / 16 / 18."),
+      nullptr);
   spec("Comments", scrolling,
        "A scrolling text box: type notes; use the slide bar at its right to see all of them.", 70);
 

@@ -23,6 +23,7 @@ struct CliRun {
 
 class FilesCliTest : public ::testing::Test {
  protected:
+  void SetUp() override { tmp.WithShippedData(); }
   TempFolder tmp;
 
   CliRun Cli(const std::string& args) {
@@ -142,18 +143,18 @@ TEST_F(FilesCliTest, ShowsAndConvertsOldVersions) {
 TEST_F(FilesCliTest, RefusedFilesExitWithTheMessageAndWriteNothing) {
   tmp.Write("letter", "Dear racer\r\n");
   CliRun s = Cli("show " + Quoted("letter"));
-  EXPECT_EQ(s.status, 2);
+  EXPECT_EQ(s.status, 1);
   EXPECT_EQ(s.err, "This is not a Ovalwright file, and can not be used by the program\n");
   EXPECT_EQ(s.out, "");
   CliRun c = Cli("convert " + Quoted("letter") + " " + Quoted("out"));
-  EXPECT_EQ(c.status, 2);
+  EXPECT_EQ(c.status, 1);
   EXPECT_EQ(c.err, "This is not a Ovalwright file, and can not be used by the program\n");
   EXPECT_FALSE(fs::exists(tmp / "out"));
-  EXPECT_EQ(Cli("show " + Quoted("missing")).status, 2);
+  EXPECT_EQ(Cli("show " + Quoted("missing")).status, 1);
   EXPECT_EQ(Cli("show").status, 1);
   EXPECT_EQ(Cli("convert " + Quoted("letter")).status, 1);
   CliRun w = Cli(std::string("convert '") + OVW_DATA_DIR + "/XREAR/Kart-Rear-Axle' " + Quoted("no/folder/x"));
-  EXPECT_EQ(w.status, 3);
+  EXPECT_EQ(w.status, 1);
   EXPECT_NE(w.err.find("Can't find this folder (directory):"), std::string::npos);
 }
 
@@ -173,14 +174,14 @@ TEST_F(FilesCliTest, DamagedFilesGiveAStatusNeverASignal) {
   for (const auto& [name, text] : files) {
     tmp.Write(name, text);
     CliRun s = Cli("show " + Quoted(name));
-    EXPECT_TRUE(s.status == 0 || s.status == 2) << name << " " << s.status;
+    EXPECT_TRUE(s.status == 0 || s.status == 1) << name << " " << s.status;
     if (s.status == 0) {
       EXPECT_NO_THROW(nlohmann::json::parse(s.out)) << name;
     } else {
       EXPECT_FALSE(s.err.empty()) << name;
     }
     CliRun c = Cli("convert " + Quoted(name) + " " + Quoted(std::string(name) + ".new"));
-    EXPECT_TRUE(c.status == 0 || c.status == 2) << name << " " << c.status;
+    EXPECT_TRUE(c.status == 0 || c.status == 1) << name << " " << c.status;
   }
 }
 

@@ -86,6 +86,26 @@ TEST_F(SearchCliTest, GearFindsTheFastestRatioAndTakesIt) {
   EXPECT_FALSE(WorkingCopyWritten());
 }
 
+// Cars whose engines sit under their curves at low ratios: the lap gets worse from 2.0 upward
+// before it gets much better, and the search must not stop in that first stretch.
+TEST_F(SearchCliTest, GearNeverOffersALapSlowerThanTheCarsOwnRatio) {
+  for (const char* car : {"Kart-LO206", "Cup-Car-Short-Track", "Dirt-Late-Model"}) {
+    SCOPED_TRACE(car);
+    const std::string file = Quoted(std::string("XOVWDATA/") + car);
+    CliRun own = Cli("calc " + file);
+    ASSERT_EQ(own.status, 0) << own.err;
+    const double ownLap = own.Json()["lap_time"].get<double>();
+    CliRun r = Cli("gear " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto j = r.Json();
+    EXPECT_LE(j["best_lap_time"].get<double>(), ownLap);
+    EXPECT_GT(j["best_ratio"].get<double>(), 2.0);
+    EXPECT_GE(j["runs"].back()["ratio"].get<double>(), j["start_ratio"].get<double>() - 0.05)
+        << "the search ran at least up to the car's own ratio";
+    EXPECT_EQ(r.err, "") << "nothing meant for the desktop reaches stderr";
+  }
+}
+
 TEST_F(SearchCliTest, GearStoppedByTheInputChecksKeepsTheRatio) {
   WriteChanged("no-weight", 2, 0, "");
   CliRun r = Cli("gear " + Quoted("no-weight") + " --out " + Quoted("never"));

@@ -149,8 +149,8 @@ TEST(FrontCommand, VehicleFileAndFailures) {
   dir.Write("junk.txt", "not a suspension\r\n");
   EXPECT_EQ(RunCli("front " + Quote(dir / "junk.txt")).status, 1);
   EXPECT_EQ(RunCli("front " + Quote(dir / "missing.frt")).status, 1);
-  EXPECT_EQ(RunCli("front " + Quote(dir / "car.ovw") + " --roll abc").status, 2);
-  EXPECT_EQ(RunCli("front").status, 2);
+  EXPECT_EQ(RunCli("front " + Quote(dir / "car.ovw") + " --roll abc").status, 1);
+  EXPECT_EQ(RunCli("front").status, 1);
 }
 
 TEST(FrontCommand, UnusualGeometryIsReported) {
@@ -202,7 +202,27 @@ TEST(RearCommand, HandWorkedCases) {
   json leaf = json::parse(RunCli("rear " + Quote(dir / "leaf.rr")).out);
   EXPECT_NEAR(leaf["right_ratio"].get<double>(), 1.0894, 1e-4);
   EXPECT_EQ(leaf["spring_base"], 42.0);
-  EXPECT_EQ(RunCli("rear").status, 2);
+  EXPECT_EQ(RunCli("rear").status, 1);
+
+  // Without its rear leaf height the layout ends early: the leaf ratios of 1 and the track are
+  // all it has, and nothing else reads as a real value.
+  dir.Write("leaf-blank.rr", RearFile({{0, "2"},
+                                       {1, "150"},
+                                       {9, "160"},
+                                       {2, "30"},
+                                       {10, "31"},
+                                       {12, "21"},
+                                       {13, "20"},
+                                       {14, "18"},
+                                       {15, "30"}}));
+  CliRun blank = RunCli("rear " + Quote(dir / "leaf-blank.rr"));
+  ASSERT_EQ(blank.status, 0);
+  json partial = json::parse(blank.out);
+  EXPECT_EQ(partial["left_ratio"], 1.0);
+  EXPECT_EQ(partial["right_ratio"], 1.0);
+  EXPECT_EQ(partial["track"], 61.0);
+  for (const char* key : {"right_rate", "left_rate", "spring_base", "rc_height", "rc_offset"})
+    EXPECT_TRUE(partial[key].is_null()) << key;
 }
 
 TEST(RcTableCommand, DefaultAndChosenSettings) {
@@ -225,8 +245,8 @@ TEST(RcTableCommand, DefaultAndChosenSettings) {
   EXPECT_EQ(rc["rows"]["values"].size(), 5u);
   EXPECT_EQ(rc["columns"]["values"], json({0.0, 0.5, 1.0, 1.5, 2.0}));
   EXPECT_EQ(rc["lower"][0][0], ".0");
-  EXPECT_EQ(RunCli("rctable " + Quote(dir / "f.frt")).status, 2);
-  EXPECT_EQ(RunCli("rctable " + Quote(dir / "f.frt") + " --kind rc --roll 0,4").status, 2);
+  EXPECT_EQ(RunCli("rctable " + Quote(dir / "f.frt")).status, 1);
+  EXPECT_EQ(RunCli("rctable " + Quote(dir / "f.frt") + " --kind rc --roll 0,4").status, 1);
 }
 
 // Every example front and rear suspension shipped with the program solves at static position.

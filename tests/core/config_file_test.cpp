@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/baseline_plot_file.h"
 #include "core/field_reader.h"
 #include "support/temp_folder.h"
@@ -157,8 +159,17 @@ TEST(ConfigFile, EmptyFileIsNotAProblem) {
   EXPECT_EQ(r.config, ConfigFile{});
 }
 
-TEST(ConfigFile, MissingFileIsAProblemWithStartValues) {
+TEST(ConfigFile, MissingFileOnTheFirstStartGivesStartValuesQuietly) {
   TempFolder tmp;
+  ConfigReadResult r = ReadConfigFile(tmp / kConfigFileName);
+  EXPECT_FALSE(r.problem);
+  EXPECT_EQ(r.config.beginnerLevel, 0);
+  for (int tip = 0; tip < TipFlags::kCount; ++tip) EXPECT_TRUE(r.config.tips.ShouldShow(tip));
+}
+
+TEST(ConfigFile, AFileThatExistsButCannotBeReadIsAProblemWithStartValues) {
+  TempFolder tmp;
+  std::filesystem::create_directories(tmp / kConfigFileName);
   ConfigReadResult r = ReadConfigFile(tmp / kConfigFileName);
   EXPECT_TRUE(r.problem);
   EXPECT_EQ(r.config.beginnerLevel, 0);

@@ -79,12 +79,17 @@ TEST_F(DocumentsTest, NoDesktopViewerSearchesForOneAndKeepsIt) {
   launcher.openWorks = false;
   seek.answers.push_back("/opt/viewers/evince");
   EXPECT_TRUE(opener.Open(Document::kManual));
+  // The hint about closing the viewer comes once the viewer has opened, not before.
   ASSERT_EQ(dialogs.Messages().size(), 2u);
-  EXPECT_EQ(dialogs.Messages()[1],
+  EXPECT_EQ(dialogs.Messages()[0],
             "A PDF viewer was not found where it was expected to be.  The program will now search for it.");
+  EXPECT_EQ(dialogs.Messages()[1], DocumentOpener::FirstStartNote());
   ASSERT_EQ(seek.asked.size(), 1u);
   EXPECT_FALSE(seek.asked[0].needsQvkBeside);
   EXPECT_EQ(seek.asked[0].fileName, "PDF viewer");
+  EXPECT_EQ(seek.asked[0].preferredRoot, "/usr");
+  EXPECT_EQ(seek.asked[0].notFoundNote, "The User Manual is in the TEXT folder of the program: " + manual +
+                                            "\nYou can open it by hand with any PDF viewer.");
   ASSERT_EQ(launcher.started.size(), 1u);
   EXPECT_EQ(launcher.started[0].first, "/opt/viewers/evince");
   EXPECT_EQ(launcher.started[0].second, std::vector<std::string>{manual});
@@ -95,7 +100,9 @@ TEST_F(DocumentsTest, NothingFoundOffersADownload) {
   launcher.openWorks = false;
   dialogs.Answering(Answer::Yes);
   EXPECT_FALSE(opener.Open(Document::kManual));
-  const RecordedDialog& q = dialogs.Shown()[2];
+  // No viewer opened: no hint about closing one.
+  for (const std::string& m : dialogs.Messages()) EXPECT_NE(m, DocumentOpener::FirstStartNote());
+  const RecordedDialog& q = dialogs.Shown()[1];
   EXPECT_EQ(q.title, "Download Free PDF Viewer?");
   EXPECT_EQ(
       q.text,
@@ -137,6 +144,20 @@ TEST_F(DocumentsTest, ReadmeFallsBackToAWebBrowser) {
                                       "be.  The program will now search for it."}));
   EXPECT_EQ(config.browserPath, "/usr/bin/firefox-esr");
   EXPECT_TRUE(config.manualViewerPath.empty());
+}
+
+TEST_F(DocumentsTest, ReadmeOpensWithTheDesktopsTextViewerBeforeAKnownBrowser) {
+  tmp.Write("bin/browser", "x");
+  config.browserPath = (tmp / "bin/browser").string();
+  EXPECT_TRUE(opener.Open(Document::kReadme));
+  EXPECT_EQ(launcher.opened, std::vector<std::string>{DocumentPath(folder, Document::kReadme).string()});
+  EXPECT_TRUE(launcher.started.empty());
+  // Without a desktop viewer for text the browser found before serves.
+  launcher.openWorks = false;
+  EXPECT_TRUE(opener.Open(Document::kReadme));
+  ASSERT_EQ(launcher.started.size(), 1u);
+  EXPECT_EQ(launcher.started[0].first, config.browserPath);
+  EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(DocumentsTest, MissingDocumentIsReportedWithoutASearch) {

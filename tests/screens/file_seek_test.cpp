@@ -85,6 +85,18 @@ TEST_F(FileSeekTest, NoHitExplainsWhy) {
             std::string::npos);
 }
 
+TEST_F(FileSeekTest, NoViewerSaysWhatWasLookedForWhereAndHowToDoWithout) {
+  FileSeekTarget target{"PDF viewer", {"okular", "atril"}, false};
+  target.notFoundNote = "The User Manual is in the TEXT folder of the program.";
+  FileSeek seek(target, dialogs);
+  EXPECT_EQ(seek.Search(tmp / "apps", &view).outcome, FileSeekOutcome::kNotFound);
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Messages()[0], "No PDF viewer was found in " + (tmp / "apps").string() +
+                                       " or the folders under it.\n\nLooked for: okular, atril.\n\nThe User "
+                                       "Manual is in the TEXT folder of the program.");
+  EXPECT_EQ(dialogs.Messages()[0].find("You do not own"), std::string::npos);
+}
+
 TEST_F(FileSeekTest, CancelHaltAsksDuringASearchAndClosesOutsideOne) {
   FileSeek seek({"evince", {}, false}, dialogs);
   EXPECT_TRUE(seek.CancelHalt());  // no search: the window just closes

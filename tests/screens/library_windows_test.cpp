@@ -3,6 +3,7 @@
 // checks, the file-system test, help tips 18 and 19, and the removable-media commands.
 #include "screens/library_windows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -336,6 +337,51 @@ TEST_F(LibraryWindowsTest, NameCheckRefusesACharacterAndCutsALongName) {
   EXPECT_EQ(CheckName(longName, kNoResponse, quiet), "");
   EXPECT_EQ(CheckName("ok name", kNoResponse, quiet), "ok name");
   EXPECT_TRUE(quiet.Shown().empty());
+}
+
+TEST_F(LibraryWindowsTest, EmptyOrBlankNameIsRefusedWithAMessage) {
+  SaveLibraryWindow w(state, kKindVehicle);
+  size_t shown = 0;
+  for (const char* name : {"", "   ", " \t "}) {
+    EXPECT_EQ(w.Ok(name), SaveDialogResult::KeepOpen) << "[" << name << "]";
+    ASSERT_EQ(dialogs.Shown().size(), ++shown) << "[" << name << "]";
+    EXPECT_EQ(
+        dialogs.Shown().back().text,
+        "The name you entered is empty or only blanks, and can not be used.\r\n\r\nEnter a Vehicle Name.");
+    EXPECT_EQ(dialogs.Shown().back().icon, Icon::Warning);
+  }
+  EXPECT_FALSE(fs::exists(P("OVWDATA/   ")));
+  ScriptedDialogs quiet;
+  EXPECT_EQ(CheckName("  ", kNoResponse, quiet), kInvalidNameMarker);
+  EXPECT_TRUE(quiet.Shown().empty());
+}
+
+TEST_F(LibraryWindowsTest, PreviewIsAlwaysTheChosenFiles) {
+  // A blank-looking name among real cars, each file told apart by its weight.
+  const char* names[] = {"   ", "Dirt", "Kart", "Street"};
+  fs::create_directories(P("OVWDATA"));
+  for (int i = 0; i < 4; ++i) {
+    SpecStore car;
+    car.SetText(2, 0, std::to_string(1000 + i));
+    FilesState files;
+    ScriptedDialogs quiet;
+    FileContext ctx{state.core.folder, car, files, quiet};
+    ASSERT_EQ(WriteSpecFile(ctx, kKindVehicle, SaveMode::SaveAs, P(std::string("OVWDATA/") + names[i])),
+              WriteStatus::Ok);
+  }
+  OpenLibraryWindow w(state, kKindVehicle, false);
+  ASSERT_EQ(w.Entries().size(), 4u);
+  // Every order of clicks shows the clicked file.
+  for (const char* name : {"Kart", "   ", "Street", "Dirt", "   ", "Kart"}) {
+    const int index = IndexOf(w, name);
+    ASSERT_TRUE(w.Choose(index)) << name;
+    const int weight =
+        1000 + static_cast<int>(std::find(std::begin(names), std::end(names), std::string(name)) -
+                                std::begin(names));
+    EXPECT_NE(w.Preview()->first.find("Wt: " + std::to_string(weight)), std::string::npos)
+        << "[" << name << "] " << w.Preview()->first;
+    EXPECT_EQ(w.ChosenTitle(), "Chosen " + w.DialogName() + " File:  " + name);
+  }
 }
 
 TEST_F(LibraryWindowsTest, NameThisSystemRefusesGivesInvalidFileName) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "screens/main_screen_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -97,7 +99,7 @@ TEST(MainScreenStartup, FirstRunWithoutFilesStartsExperiencedWithEveryTipToShow)
   EXPECT_EQ(f.view.helpLine, "Click on Spec Value for explanation of spec to be given here.");
   EXPECT_EQ(screen.Activate(), ActivationOutcome::kRunning);
   EXPECT_EQ(screen.Activate(), ActivationOutcome::kRunning);
-  EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
+  EXPECT_TRUE(f.dialogs.Messages().empty()) << "no configuration file yet is nothing to warn about";
   EXPECT_EQ(f.state.core.config.beginnerLevel, 0);
   EXPECT_EQ(f.workingCopy.reads, 1);
   EXPECT_EQ(f.view.tips,
@@ -109,6 +111,19 @@ TEST(MainScreenStartup, FirstRunWithoutFilesStartsExperiencedWithEveryTipToShow)
       "ET' button to see performance.  Click on 'Help' in menu line for more detailed info on options.");
   EXPECT_FALSE(f.view.torqwellVisible);
   EXPECT_EQ(f.view.summaryRefreshes, 2);
+}
+
+TEST(MainScreenStartup, AConfigurationFileThatCannotBeReadIsReported) {
+  Fixture f;
+  // Something stands where the file belongs but cannot be read as one.
+  std::filesystem::create_directories(f.tmp / kConfigFileName);
+  MainScreen screen(f.state, f.hooks, &f.view, ".");
+  screen.Load();
+  EXPECT_EQ(screen.Activate(), ActivationOutcome::kRunning);
+  ASSERT_FALSE(f.dialogs.Shown().empty());
+  EXPECT_EQ(f.dialogs.Shown()[0].text, "Possible Error reading Configuration File.");
+  EXPECT_EQ(f.dialogs.Shown()[0].icon, Icon::Warning);
+  EXPECT_EQ(f.state.core.config.beginnerLevel, 0);
 }
 
 TEST(MainScreenStartup, ReadsConfigurationBaselineAndChangedFlag) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "../results/results_fixture.h"
+#include "results/history_log.h"
 #include "screens/results_tips.h"
+#include "support/lap_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -43,6 +45,8 @@ class FakeResultsView : public ResultsWindowView {
     notesCaption = c;
     calls.push_back("notes");
   }
+  void SetRunLine(const std::string& line) override { runLine = line; }
+  std::string runLine;
   void ShowWindow() override { calls.push_back("show"); }
   void ShowTip(int tip) override {
     tips.push_back(tip);
@@ -105,6 +109,24 @@ TEST(ResultsWindow, ShowsGridLabelsNotesInOrder) {
   EXPECT_EQ(f.view.notesCaption, "Notes Summary:  .  Click on Notes for more Details.");
   EXPECT_TRUE(f.dialogs.Shown().empty());
   EXPECT_TRUE(f.state.results.gridFilled);
+}
+
+TEST(ResultsWindow, SaysWhichCarTrackAndRunTheResultsBelongTo) {
+  Fixture f;
+  test::FixedClock clock;
+  f.state.ports.clock = &clock;
+  f.state.core.specs.files[kKindVehicle] = {"/tmp/Street-Stock", "Street-Stock"};
+  f.state.core.specs.SetText(kTrackLength, "2640");
+  f.state.core.specs.SetText(kTrackBanking, "14");
+  f.window.ShowResults();
+  EXPECT_EQ(f.view.runLine, "Vehicle: Street-Stock    Track: 2640 ft, 14 deg banking    Run: " +
+                                HistoryDateTime(clock.Now()));
+  EXPECT_EQ(f.view.caption, "") << "the window's own title stays";
+
+  // A car never saved, on a track not yet described.
+  SpecStore blank;
+  EXPECT_EQ(ResultsRunLine(blank, clock.Now()),
+            "Vehicle: Untitled    Track: 0 ft, 0 deg banking    Run: " + HistoryDateTime(clock.Now()));
 }
 
 TEST(ResultsWindow, FewRowsSwitchShowDataOnYesOnlyOnce) {

@@ -195,11 +195,12 @@ TEST(FastestGear, StartsAtTwoStepsUpAndStopsFivePercentSlowerThanTheBest) {
   auto env = h.Env();
   RunFastestGearSearch(env, h.records, lap);
 
-  // 2.0 .. 3.4: 3.4 runs 21.6 s, more than 5 % slower than 20 s at 3.0.
+  // 2.0 .. 4.1: the stop test counts from the starting ratio 4.11 (less 0.05) upward, and 4.1
+  // runs 32.1 s, more than 5 % slower than 20 s at 3.0.
   const auto& runs = h.records.gear.runs;
-  ASSERT_EQ(runs.size(), 15u);
+  ASSERT_EQ(runs.size(), 22u);
   for (size_t i = 0; i < runs.size(); ++i) EXPECT_NEAR(runs[i].ratio, 2.0 + 0.1 * i, 1e-9);
-  EXPECT_DOUBLE_EQ(runs.back().lapTime, 21.6);
+  EXPECT_NEAR(runs.back().lapTime, 32.1, 1e-9);
   EXPECT_EQ(lap.seen.front().Text(kMenuVehicle, 6), "2");
   EXPECT_EQ(lap.seen[1].Text(kMenuVehicle, 6), "2.1");
   for (int state : lap.states) EXPECT_EQ(state, kSearchGearRunning);
@@ -224,6 +225,7 @@ TEST(FastestGear, StartsAtTwoStepsUpAndStopsFivePercentSlowerThanTheBest) {
 TEST(FastestGear, StopsFiveSecondsSlowerThanTheBestOnALongLap) {
   test::TempFolder tmp;
   Harness h(tmp);
+  h.specs.SetText(kMenuVehicle, 6, "3.5");
   // 200 s at 3.0: 5 % would be 10 s, the 5 s rule comes first. 3.5 is 3.75 s slower and goes
   // on; 3.6 is 5.4 s slower and ends the search.
   FakeLap lap(h.specs, h.flags, h.results, [](const SpecStore& s) {
@@ -236,6 +238,33 @@ TEST(FastestGear, StopsFiveSecondsSlowerThanTheBestOnALongLap) {
   RunFastestGearSearch(env, h.records, lap);
   EXPECT_NEAR(h.records.gear.runs.back().ratio, 3.6, 1e-9);
   EXPECT_NEAR(h.records.gear.bestLapTime, 200, 1e-9);
+}
+
+// Below a car's usable ratio the engine sits under its curve: the lap gets worse from 2.0
+// upward before it gets much better. Slow laps down there never end the search.
+TEST(FastestGear, SlowLapsBelowTheStartingRatioDoNotStopTheSearch) {
+  struct Case {
+    const char* start;
+    double lastRatio;
+  };
+  for (const Case& c : {Case{"4.5", 4.5}, Case{"6", 6.0}}) {
+    test::TempFolder tmp;
+    Harness h(tmp);
+    h.specs.SetText(kMenuVehicle, 6, c.start);
+    FakeLap lap(h.specs, h.flags, h.results, [](const SpecStore& s) {
+      FakeRun run;
+      const double r = Ratio(s);
+      run.lapTime = r < 2.55 ? 22 + 20 * (r - 2.0) : 20 + 10 * std::pow(r - 3.0, 2);
+      return run;
+    });
+    h.dialogs.Answering(Answer::Yes);
+    auto env = h.Env();
+    RunFastestGearSearch(env, h.records, lap);
+    SCOPED_TRACE(c.start);
+    EXPECT_NEAR(h.records.gear.runs.back().ratio, c.lastRatio, 1e-9);
+    EXPECT_NEAR(h.records.gear.bestLapTime, 20, 1e-9);
+    EXPECT_EQ(h.specs.Text(kMenuVehicle, 6), "3.0") << "the optimum below the start is found";
+  }
 }
 
 TEST(FastestGear, NoLeavesTheRatioTextExactlyAsItWas) {

@@ -58,6 +58,20 @@ TEST(TurnModel, SymmetricAndScaled) {
   EXPECT_GT(m.r[mid - 60], m.r[mid - 20]);
 }
 
+TEST(TurnModel, DistancesAndRadiiRoundAtEveryStore) {
+  // A two-mile track: the distances are running sums, each stored in single precision. The
+  // expected values come from an independent reading that rounds at every store; summing in
+  // double and rounding once at the end lands about 0.001 ft further along.
+  TrackValues t = ComputeTrackValues(10560, 900, 18);
+  TurnModel m = BuildTurnModel(t.x0, t.yc, t.k, t.q);
+  ASSERT_EQ(m.n, 301);
+  EXPECT_NEAR(m.s[m.Mid()], 729.444091796875, 5e-5);
+  EXPECT_NEAR(m.s[100], 549.0440063476562, 5e-5);
+  EXPECT_NEAR(m.s[m.n], 1458.7916259765625, 5e-5);
+  EXPECT_NEAR(m.r[m.Mid()], 482.2568359375, 5e-5);
+  EXPECT_NEAR(m.r[30], 2820.892822265625, 5e-5);
+}
+
 TEST(TurnModel, CutKeepsOnlyTheMiddleOfALongCurve) {
   // A steep banking leaves a small reference radius: the start abscissa lies far out and the
   // cut keeps only the points near the apex; the model stays within its arrays.

@@ -128,11 +128,19 @@ TEST(RearLayout, LeafSprings) {
   RearPicture pic;
   pic.top.Line(0, 0, 1, 1, PenColour::kBlack);
   call.picture = &pic;
+  RearLabels labels;
+  labels.rcHeight = "Roll Center Ht: 4.5";
+  call.labels = &labels;
   RearLayoutOutputs kept;
   kept.leftRate = 123;
   EXPECT_FALSE(LayOutRearSuspension(call, kept));
   EXPECT_EQ(kept.leftRate, 123);
   EXPECT_EQ(kept.track, 60);
+  // The leaf ratio of 1 is set before the layout ends; the labels show nothing uncomputed.
+  EXPECT_EQ(kept.leftRatio, 1);
+  EXPECT_EQ(kept.rightRatio, 1);
+  EXPECT_TRUE(labels.rcHeight.empty());
+  EXPECT_TRUE(labels.leftWheel.empty());
   EXPECT_TRUE(pic.top.Empty());
 }
 

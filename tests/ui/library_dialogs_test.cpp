@@ -11,11 +11,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "tip_closer.h"
 #include "ui/file_seek_window.h"
 #include "ui/help_window.h"
 #include "ui/tip_window.h"
@@ -71,6 +73,21 @@ TEST(LibraryDialogs, OpenWindowListsTheExampleVehiclesAndPreviewsOne) {
   dialog.OpenButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(f.state.core.specs.files[kKindVehicle].path.empty());
+}
+
+TEST(LibraryDialogs, EnterOnAFileOpensItAsADoubleClickDoes) {
+  Fixture f;
+  test::TipCloser closer;  // the library's help tip opens with the window the first time
+  OpenLibraryDialog dialog(f.state, kKindVehicle, true, nullptr);
+  dialog.show();
+  ASSERT_GT(dialog.List()->count(), 1);
+  // The arrow keys choose; Enter opens the chosen file.
+  dialog.List()->setCurrentRow(0);
+  QTest::keyClick(dialog.List(), Qt::Key_Down);
+  const QString name = dialog.List()->currentItem()->text();
+  QTest::keyClick(dialog.List(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(f.state.core.specs.files[kKindVehicle].displayName, name.toStdString());
 }
 
 TEST(LibraryDialogs, UserLibraryOffersDeleteAndAdvanced) {

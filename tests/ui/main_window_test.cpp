@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
+#include "core/config_file.h"
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -170,6 +172,8 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   if (QLocale::system().decimalPoint() == QStringLiteral(","))
     GTEST_SKIP() << "decimal-comma window would wait";
   WindowFixture f;
+  // A configuration file that exists but cannot be read (a folder stands in its place).
+  std::filesystem::create_directories(f.tmp / kConfigFileName);
   MainWindow w(f.state);
   w.show();
   // Help tip 15 opens on the first activation; close it with OK as it appears.
@@ -179,6 +183,41 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   EXPECT_EQ(f.state.core.config.tips.Get(kTipHelpButtons), TipFlags::kShownThisRun);
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
   EXPECT_EQ(w.HelpBoxText().left(30), QStringLiteral("Click on 'Vehicle Specs' butto"));
+}
+
+TEST(MainWindow, FirstStartWithoutAConfigurationFileSaysNothing) {
+  if (QLocale::system().decimalPoint() == QStringLiteral(","))
+    GTEST_SKIP() << "decimal-comma window would wait";
+  WindowFixture f;
+  MainWindow w(f.state);
+  w.show();
+  test::TipCloser closer;
+  w.StartUp();
+  EXPECT_TRUE(f.dialogs.Messages().empty());
+}
+
+TEST(MainWindow, TabLeavesTheCommentBoxAndCtrlTabTypesATab) {
+  WindowFixture f;
+  test::TipCloser closer;
+  MainWindow w(f.state);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  auto* box = w.findChild<QPlainTextEdit*>(QStringLiteral("VehicleComment"));
+  ASSERT_NE(box, nullptr);
+  box->setPlainText(QStringLiteral("Scaled at 2850"));
+  for (int i = 0; i < 14; ++i) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->hasFocus()) << "Tab " << i;
+  }
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_FALSE(box->hasFocus());
+  EXPECT_FALSE(box->toPlainText().contains(QLatin1Char('\t')));
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(box->toPlainText().count(QLatin1Char('\t')), 1);
 }
 
 TEST(MainWindow, CommentBoxKeepsAtMost400CharactersAndMarksTheVehicleChanged) {

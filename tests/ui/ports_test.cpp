@@ -41,6 +41,7 @@ TEST(QtLauncher, MissingDocumentAndEmptyTitleAreRefused) {
 
 TEST(AutomaticStart, RunsWithoutADisplayAndWritesNoSettings) {
   TempFolder tmp;
+  tmp.WithShippedData();  // a program folder must hold the shipped data
   for (const char* mode : {"/E /M", "/L /M"}) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
                                 OVW_PROGRAM_DIR + "/ovalwright' --folder '" + tmp.Path().string() + "' " +

@@ -5,11 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTest>
 
 #include "results/results_state.h"
 #include "support/lap_fixture.h"
@@ -102,6 +107,33 @@ TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   EXPECT_EQ(f.state.core.baselinePlot.At(1, kGridTime), ".00");
 }
 
+TEST(ResultsWindowWidget, EnterOrSpaceOnACellShowsItsDefinitionAndTheRunLineNamesTheCar) {
+  CalcFixture f;
+  MainWindow w(f.state);
+  w.show();
+  w.CommandButtonAt(kCmdCalculate)->click();
+  ResultsWindowWidget* results = w.findChild<ResultsController*>()->Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->RunLine().startsWith(
+      QStringLiteral("Vehicle: Late Model.QVK    Track: 1320 ft, 12 deg banking    Run: ")))
+      << results->RunLine().toStdString();
+
+  QTableWidget* grid = results->Grid();
+  const size_t before = f.dialogs.Shown().size();
+  grid->setCurrentCell(3, kGridRpm);
+  QTest::keyClick(grid, Qt::Key_Return);
+  ASSERT_EQ(f.dialogs.Shown().size(), before + 1);
+  const std::string rpmDefinition = f.dialogs.Shown().back().text;
+  grid->setCurrentCell(3, kGridTime);
+  QTest::keyClick(grid, Qt::Key_Space);
+  ASSERT_EQ(f.dialogs.Shown().size(), before + 2);
+  EXPECT_NE(f.dialogs.Shown().back().text, rpmDefinition) << "each cell its own definition";
+  // The same as a click on that cell.
+  grid->setCurrentCell(3, kGridRpm);
+  emit grid->cellClicked(3, kGridRpm);
+  EXPECT_EQ(f.dialogs.Shown().back().text, rpmDefinition);
+}
+
 TEST(ResultsWindowWidget, SecondRunShowsImprovementAndHistoryWindowOnRequest) {
   CalcFixture f;
   MainWindow w(f.state);
@@ -124,6 +156,38 @@ TEST(ResultsWindowWidget, SecondRunShowsImprovementAndHistoryWindowOnRequest) {
   EXPECT_EQ(table->item(1, kHistLapTime)->text().toStdString(), f.state.history.log.entries[1].lapTime);
   results->close();
   EXPECT_FALSE(results->History()->isVisible());
+}
+
+TEST(HistoryWindowWidget, EveryColumnOnScreenHasItsWholeCaptionAndTheWindowFitsTheScreen) {
+  CalcFixture f;
+  HistoryWindowWidget history(f.state, {});
+  history.Open();
+  QTableWidget* table = history.Table();
+  const QFontMetrics metrics(table->horizontalHeader()->font());
+  const int margin =
+      2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table->horizontalHeader());
+  int shown = 0;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    if (table->isColumnHidden(c)) continue;
+    ++shown;
+    const QString caption = table->horizontalHeaderItem(c)->text();
+    EXPECT_FALSE(caption.isEmpty()) << "column " << c << " shown without a caption";
+    EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(caption) + margin) << caption.toStdString();
+  }
+  EXPECT_EQ(shown, 12) << "title, save and the ten numbers";
+  // The whole width of the shown columns fits in the window.
+  int columns = 0;
+  for (int c = 0; c < table->columnCount(); ++c)
+    columns += table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+  EXPECT_LE(columns, table->viewport()->width() + table->verticalScrollBar()->width());
+
+  // Asked to open below a window at the foot of the screen, it stays on the screen.
+  const QRect available = history.screen()->availableGeometry();
+  for (const QPoint wanted : {QPoint(available.left() + 40, available.bottom() - 20),
+                              QPoint(available.right() - 10, available.top() + 10), available.topLeft()}) {
+    history.PlaceNear(wanted);
+    EXPECT_TRUE(available.contains(history.frameGeometry())) << wanted.x() << "," << wanted.y();
+  }
 }
 
 TEST(ResultsWindowWidget, ResultsMenuCalculatesAndSummaryShowsSpecs) {
