@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "screens/app_state.h"
 #include "support/scripted_dialogs.h"
@@ -167,14 +166,14 @@ TEST(MainWindow, PreferencesMenuTicksAndDriveLetter) {
 }
 
 TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
-  if (QLocale::system().decimalPoint() == QStringLiteral(","))
-    GTEST_SKIP() << "decimal-comma window would wait";
   WindowFixture f;
   MainWindow w(f.state);
   w.show();
   // Help tip 15 opens on the first activation; close it with OK as it appears.
   test::TipCloser closer;
+  test::CriticalProblemCanceller critical;
   w.StartUp();
+  EXPECT_EQ(critical.Cancelled(), test::CriticalProblemCanceller::Expected());
   EXPECT_EQ(closer.Closed(), 1);
   EXPECT_EQ(f.state.core.config.tips.Get(kTipHelpButtons), TipFlags::kShownThisRun);
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
