@@ -10,24 +10,13 @@
 #include "core/config_file.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
+#include "platform/unattended_dialogs.h"
 #include "results/results_notes.h"
 #include "screens/lap_calculation.h"
 
 namespace ovw::cli {
 
 namespace {
-
-class CalcDialogs : public Dialogs {
- public:
-  void Message(const std::string&, const std::string& text, Icon) override { messages.push_back(text); }
-  Answer Ask(const std::string& title, const std::string&, Buttons, Answer, Icon) override {
-    return title == kRunErrorTitle ? Answer::No : Answer::Yes;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> messages;
-};
 
 // A message as one line on stderr: its line breaks become blanks.
 std::string OneLine(std::string text) {
@@ -68,7 +57,8 @@ int RunCalc(CommandContext& ctx) {
   }
 
   AppState app;
-  CalcDialogs dialogs;
+  UnattendedDialogs dialogs;
+  dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
   SilentProgress progress;
   SystemClock clock;
   app.core.folder = ctx.folder;
@@ -79,12 +69,12 @@ int RunCalc(CommandContext& ctx) {
   FileContext files{app.core.folder, app.core.specs, app.files, dialogs};
   const ReadResult read = ReadSpecFile(files, kKindVehicle, OpenMode::Open, file);
   if (!read.Ok()) {
-    std::cerr << (dialogs.messages.empty() ? "Can not read the vehicle file: " + file
-                                           : OneLine(dialogs.messages.back()))
+    std::cerr << (dialogs.Messages().empty() ? "Can not read the vehicle file: " + file
+                                             : OneLine(dialogs.Messages().back()))
               << "\n";
     return 1;
   }
-  dialogs.messages.clear();
+  dialogs.ClearMessages();
 
   const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
   if (history) {
@@ -127,7 +117,7 @@ int RunCalc(CommandContext& ctx) {
     doc["average_mph"] = nullptr;
     doc["notes_summary"] = nullptr;
     doc["rows"] = nlohmann::ordered_json::array();
-    for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+    for (const std::string& m : dialogs.Messages()) std::cerr << OneLine(m) << "\n";
   }
   std::cout << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
 
