@@ -14,24 +14,13 @@
 #include "core/folder_lock.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
+#include "platform/unattended_dialogs.h"
 #include "results/results_notes.h"
 #include "screens/lap_calculation.h"
 
 namespace ovw::cli {
 
 namespace {
-
-class CalcDialogs : public Dialogs {
- public:
-  void Message(const std::string&, const std::string& text, Icon) override { messages.push_back(text); }
-  Answer Ask(const std::string& title, const std::string&, Buttons, Answer, Icon) override {
-    return title == kRunErrorTitle ? Answer::No : Answer::Yes;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> messages;
-};
 
 // A message as one line on stderr: its line breaks become blanks.
 std::string OneLine(std::string text) {
@@ -69,7 +58,8 @@ class Calc : public Command {
 int Calc::Run(const CommandContext& ctx) {
   const bool history = history_;
   AppState app;
-  CalcDialogs dialogs;
+  UnattendedDialogs dialogs;
+  dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
   SilentProgress progress;
   SystemClock clock;
   app.core.folder = ctx.folder;
@@ -116,7 +106,7 @@ int Calc::Run(const CommandContext& ctx) {
   if (history && out.status == CalculationStatus::kOk) {
     if (!calculation.HistoryKept()) {
       historyFailed = true;
-      for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+      for (const std::string& m : dialogs.Messages()) std::cerr << OneLine(m) << "\n";
       std::cerr << "The test was not added to the History Log: its test file could not be written.\n";
     } else if (WriteResult w = WriteConfigFile(configPath, app.core.config); !w.ok) {
       historyFailed = true;
@@ -165,10 +155,10 @@ int Calc::Run(const CommandContext& ctx) {
     doc["average_mph"] = nullptr;
     doc["notes_summary"] = nullptr;
     doc["rows"] = nlohmann::ordered_json::array();
-    for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+    for (const std::string& m : dialogs.Messages()) std::cerr << OneLine(m) << "\n";
     // A run-time error arrives as a question, which leaves no message behind.
-    if (!out.message.empty() &&
-        std::find(dialogs.messages.begin(), dialogs.messages.end(), out.message) == dialogs.messages.end())
+    if (!out.message.empty() && std::find(dialogs.Messages().begin(), dialogs.Messages().end(),
+                                          out.message) == dialogs.Messages().end())
       std::cerr << OneLine(out.message) << "\n";
   }
   PrintJson(std::cout, doc);

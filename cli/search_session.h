@@ -15,23 +15,17 @@
 #include "files/batch_dialogs.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
+#include "platform/unattended_dialogs.h"
 #include "sim/lap_simulation.h"
 #include "sim/search.h"
 
 namespace ovw::cli {
 
-// Questions take their default button, except that the fastest-gear result is always taken.
-class SearchDialogs : public BatchDialogs {
- public:
-  Answer Ask(const std::string& title, const std::string& text, Buttons buttons, Answer defaultButton,
-             Icon icon) override {
-    if (title == "Found 'Fastest' Ratio") return Answer::Yes;
-    return BatchDialogs::Ask(title, text, buttons, defaultButton, icon);
-  }
-};
-
 struct SearchSession {
-  explicit SearchSession(const ProgramFolder& programFolder) : folder(programFolder) {}
+  // Questions take their default button, except that the fastest-gear result is always taken.
+  explicit SearchSession(const ProgramFolder& programFolder) : folder(programFolder) {
+    dialogs.Answering("Found 'Fastest' Ratio", Answer::Yes);
+  }
 
   // Reads the vehicle FILE; false (with the reason on stderr) when it can not be read or holds
   // no complete vehicle.
@@ -70,7 +64,7 @@ struct SearchSession {
   SpecStore specs;
   SimState sim;
   LapState lap;
-  SearchDialogs dialogs;
+  UnattendedDialogs dialogs;
   SilentProgress progress;
   SystemClock clock;
   SearchRecords records;

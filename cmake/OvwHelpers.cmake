@@ -15,10 +15,14 @@ function(ovw_add_layer name)
   endif()
 endfunction()
 
-# ovw_add_test(NAME LIBS lib... [SOURCES f...] [QT]): one GoogleTest executable registered with
-# ctest. Without SOURCES every .cpp of the calling folder is used.
+# ovw_add_test(NAME LIBS lib... [SOURCES f...] [QT] [COMMA_LOCALE]): one GoogleTest executable
+# whose tests ctest lists one by one. Without SOURCES every .cpp of the calling folder is used.
+# COMMA_LOCALE runs every test a second time (suffix ".comma") under a system number format
+# with a decimal comma, which scripts/test makes sure the machine has.
+set(OVW_COMMA_LOCALE "de_DE.UTF-8")
+include(GoogleTest)
 function(ovw_add_test name)
-  cmake_parse_arguments(T "QT" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "QT;COMMA_LOCALE" "" "LIBS;SOURCES" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -28,7 +32,7 @@ function(ovw_add_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ovw_testsupport GTest::gtest GTest::gmock)
-  # Widget tests bring their own main() that creates the QApplication.
+  # Widget tests bring their own main() that creates the QApplication (offscreen unless told).
   if(NOT T_QT)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -36,8 +40,12 @@ function(ovw_add_test name)
     OVW_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     OVW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     OVW_PROGRAM_DIR="${OVW_PROGRAM_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  if(T_QT)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Listing the tests happens when ctest runs, so a busy build machine never times it out.
+  # A test that waits on a window nobody closes fails after ten minutes instead of hanging ctest.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_LIST ${name}_list
+                       PROPERTIES TIMEOUT 600)
+  if(T_COMMA_LOCALE)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_SUFFIX ".comma"
+                         TEST_LIST ${name}_comma_list PROPERTIES ENVIRONMENT "LC_ALL=${OVW_COMMA_LOCALE}" TIMEOUT 600)
   endif()
 endfunction()

@@ -7,10 +7,41 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ovw {
+
+namespace {
+
+// For a decimal number from_chars found out of range: true when it is too large (rather than
+// too small) for a double. Its size is the place of the first significant digit plus the
+// exponent.
+bool MagnitudeOverflows(const char* first, const char* last) {
+  long long place = 0;  // power of ten of the first significant digit, plus one
+  bool seenDigit = false, afterPoint = false;
+  const char* p = first;
+  for (; p < last && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      afterPoint = true;
+    } else if (!seenDigit && *p == '0') {
+      if (afterPoint) --place;
+    } else {
+      if (!seenDigit) seenDigit = true;
+      if (!afterPoint) ++place;
+    }
+  }
+  if (!seenDigit) return false;
+  long long exponent = 0;
+  if (p < last) {
+    ++p;
+    const bool negative = p < last && *p == '-';
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    for (; p < last && exponent < 100000; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negative) exponent = -exponent;
+  }
+  return place + exponent > 0;
+}
+
+}  // namespace
 
 double NumericValue(std::string_view text) {
   size_t i = 0;
@@ -47,10 +78,23 @@ double NumericValue(std::string_view text) {
   for (char& c : number) {
     if (c == 'd' || c == 'D') c = 'e';
   }
-  double value = std::strtod(number.c_str(), nullptr);
+  // from_chars reads the period whatever the system's regional settings say, and takes no '+'.
+  const char* first = number.data();
+  const char* last = number.data() + number.size();
+  const bool negative = *first == '-';
+  if (*first == '+' || *first == '-') ++first;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large reads as the largest double of its sign, so limit checks still refuse it; too
+    // small to hold reads as 0.
+    value = MagnitudeOverflows(first, last) ? DBL_MAX : 0.0;
+  } else if (ec != std::errc{}) {
+    value = 0.0;
+  }
   if (std::isnan(value)) return 0.0;
-  if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
-  return value;
+  if (std::isinf(value)) value = DBL_MAX;
+  return negative ? -value : value;
 }
 
 namespace {
@@ -60,12 +104,16 @@ namespace {
 // Returns the integer digits and the fraction digits separately.
 void RoundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  *written.ptr = '\0';
   // buf: d.dddddddddddddde[+-]xx
   std::string mant;
   mant += buf[0];
   mant.append(buf + 2, 14);
-  int exp10 = std::atoi(buf + 17);
+  int exp10 = 0;
+  const char* expBegin = buf + 17;
+  if (*expBegin == '+') ++expBegin;
+  std::from_chars(expBegin, written.ptr, exp10);
   // value = 0.mant * 10^(exp10 + 1); position of the decimal point within mant:
   int pointPos = exp10 + 1;
   int keep = pointPos + decimals;  // digits of mant kept
@@ -304,9 +352,12 @@ std::string PlainWithDigits(double value, int significant) {
   if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
   if (value == 0.0) return " 0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", significant, value);
-  std::string s = buf;
-  // %G gives "0.5"; the classic conversion writes ".5".
+  auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significant);
+  std::string s(buf, written.ptr);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
+  // The general form gives "0.5"; the classic conversion writes ".5".
   bool neg = !s.empty() && s[0] == '-';
   std::string body = neg ? s.substr(1) : s;
   if (body.size() > 1 && body[0] == '0' && body[1] == '.') body = body.substr(1);

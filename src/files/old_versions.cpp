@@ -25,6 +25,92 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 // Half of a value, as the tracks and spring positions of the old layout are written.
 std::string Half(const std::string& text) { return FormatNumber(NumericValue(text) / 2, "###.0"); }
 
+// Where a spec of today's layout comes from in a version 1.1 or 1.2 vehicle file: a fixed
+// text (what the old program assumed), a line of the file as it is, or half of a line (the
+// old files hold whole tracks and spring spacings).
+struct OldPlacement {
+  int menu;
+  int spec;
+  enum From { kFixed, kLine, kHalfLine } from;
+  const char* text;  // kFixed
+  int line;          // kLine, kHalfLine
+};
+constexpr OldPlacement Fixed(int menu, int spec, const char* text) {
+  return {menu, spec, OldPlacement::kFixed, text, 0};
+}
+constexpr OldPlacement Line(int menu, int spec, int line) {
+  return {menu, spec, OldPlacement::kLine, "", line};
+}
+constexpr OldPlacement HalfLine(int menu, int spec, int line) {
+  return {menu, spec, OldPlacement::kHalfLine, "", line};
+}
+
+// The specs an old vehicle file gives directly; the computed ones follow in PlaceOldVehicle.
+constexpr OldPlacement kOldVehiclePlacements[] = {
+    // Engine: curve entered as a table, no clutch/flywheel choice, no matched example.
+    Fixed(1, 0, "0"),
+    Fixed(1, 2, "0"),
+    Fixed(1, 6, ""),
+    Fixed(1, 7, ""),
+    // Vehicle: weight, axle ratio, drag, lift, frontal area, wheel weight, tire circumferences
+    // (one for both sides); the old program's fixed axle, aerodynamics and transmission choices.
+    Line(2, 0, 2),
+    Line(2, 6, 12),
+    Fixed(2, 7, "1"),
+    Fixed(2, 8, "0"),
+    Fixed(2, 12, "1"),
+    Line(2, 9, 3),
+    Line(2, 10, 4),
+    Line(2, 11, 5),
+    Line(2, 15, 6),
+    Line(2, 16, 7),
+    Line(2, 17, 7),
+    // Front: no right arm dimensions, points entered by X and height, springs, the cambers the
+    // old model assumed, half-tracks, roll bar, the dive and roll of the drawing.
+    Fixed(3, 6, ""),
+    Fixed(3, 7, ""),
+    Fixed(3, 56, "0"),
+    Line(3, 34, 83),
+    Line(3, 43, 82),
+    Fixed(3, 37, "-3"),
+    Fixed(3, 46, "1"),
+    HalfLine(3, 39, 89),
+    HalfLine(3, 48, 89),
+    Line(3, 50, 86),
+    Line(3, 51, 87),
+    Fixed(3, 52, "1"),
+    Fixed(3, 53, "1.5"),
+    Fixed(3, 54, "0"),
+    // Rear: trailing arms with coils, springs, half-tracks and spring spacings, upright springs
+    // over the axle, panhard bar on the left and its height.
+    Fixed(4, 0, "0"),
+    Fixed(4, 4, "0"),
+    Fixed(4, 5, "0"),
+    Line(4, 1, 84),
+    Line(4, 9, 85),
+    HalfLine(4, 2, 90),
+    HalfLine(4, 10, 90),
+    HalfLine(4, 3, 94),
+    HalfLine(4, 11, 94),
+    Fixed(4, 12, "0"),
+    Fixed(4, 13, "0"),
+    Fixed(4, 27, "0"),
+    Line(4, 8, 93),
+    // Running conditions: the weather, track type, surface and driver lists at their first
+    // items; barometer, temperature, moisture, elevation and the track's size from the file.
+    Fixed(5, 0, "0"),
+    Line(5, 1, 25),
+    Line(5, 2, 26),
+    Line(5, 3, 27),
+    Line(5, 4, 28),
+    Fixed(5, 6, "0"),
+    Fixed(5, 7, "0"),
+    Line(5, 8, 21),
+    Line(5, 9, 22),
+    Line(5, 10, 23),
+    Fixed(5, 11, "0"),
+};
+
 }  // namespace
 
 OldFileLines::OldFileLines(const std::vector<std::string>& fileLines, size_t firstLine, int maxLines) {
@@ -113,34 +199,33 @@ void PlaceOldVehicle(const OldFileLines& L, FileVersion version, SpecStore& s,
   std::optional<std::string> answer = askCubicInches ? askCubicInches() : std::nullopt;
   double ci = answer ? NumericValue(*answer) : 0;
   if (ci < 0.1 * highestTorque || ci > 10 * highestTorque) ci = std::min(0.9 * highestTorque, 650.0);
-  s.SetText(1, 1, FormatNumber(ci, "###0"));
-  s.SetText(1, 0, "0");
-  s.SetText(1, 2, "0");
-  s.SetText(1, 6, "");
-  s.SetText(1, 7, "");
+  s.SetText(kCubicInches, FormatNumber(ci, "###0"));
 
-  s.SetText(2, 0, L[2]);
-  for (int spec = 4; spec <= 7; ++spec) s.SetText(3, spec, "");
+  for (const OldPlacement& p : kOldVehiclePlacements) {
+    switch (p.from) {
+      case OldPlacement::kFixed:
+        s.SetText(p.menu, p.spec, p.text);
+        break;
+      case OldPlacement::kLine:
+        s.SetText(p.menu, p.spec, L[p.line]);
+        break;
+      case OldPlacement::kHalfLine:
+        s.SetText(p.menu, p.spec, Half(L[p.line]));
+        break;
+    }
+  }
+
+  // Rear, left and cross weight, CG height and wheelbase: only version 1.2 has them.
   const int weightLines[] = {95, 96, 97, 91, 88};
-  for (int i = 0; i < 5; ++i) s.SetText(2, 1 + i, v11 ? std::string() : L[weightLines[i]]);
-  s.SetText(2, 6, L[12]);
-  s.SetText(2, 7, "1");
-  s.SetText(2, 8, "0");
-  s.SetText(2, 12, "1");
-  s.SetText(2, 9, L[3]);
-  s.SetText(2, 10, L[4]);
-  s.SetText(2, 11, L[5]);
+  for (int i = 0; i < 5; ++i) s.SetText(kMenuVehicle, 1 + i, v11 ? std::string() : L[weightLines[i]]);
   if (L[38] == "Y") {
     // A gear number far outside the file reads as a missing line.
     double gear = std::round(L.Value(39));
     int line = (gear > -1e6 && gear < 1e6) ? 13 + static_cast<int>(gear) : 0;
-    s.SetText(2, 13, L[line]);
+    s.SetText(kTransmissionRatio, L[line]);
   } else {
-    s.SetText(2, 13, "1");
+    s.SetText(kTransmissionRatio, "1");
   }
-  s.SetText(2, 15, L[6]);
-  s.SetText(2, 16, L[7]);
-  s.SetText(2, 17, L[7]);
 
   // Tire type, tread width and traction factor from the old single grip number.
   struct TireRow {
@@ -156,58 +241,33 @@ void PlaceOldVehicle(const OldFileLines& L, FileVersion version, SpecStore& s,
   double c = L.Value(8);
   for (const TireRow& row : kTires) {
     if (c > row.above) {
-      s.SetText(2, 14, row.type);
-      s.SetText(2, 18, row.width);
-      s.SetText(2, 19, FormatNumber(c / row.divisor * 100, "##0"));
+      s.SetText(kRearTireType, row.type);
+      s.SetText(kRearTreadWidth, row.width);
+      s.SetText(kTireTractionFactor, FormatNumber(c / row.divisor * 100, "##0"));
       break;
     }
   }
 
+  // Front points A to F of each side: X and height, four lines per point.
   for (int k = 0; k <= 5; ++k) {
-    for (int i = 0; i <= 3; ++i) s.SetText(3, k + 8 * i, L[161 + 4 * k + i]);
+    for (int i = 0; i <= 3; ++i) s.SetText(kMenuFront, k + 8 * i, L[161 + 4 * k + i]);
   }
-  s.SetText(3, 55, L[92].substr(0, 1) == "2" ? "0" : "1");
-  s.SetText(3, 56, "0");
-  s.SetText(3, 34, L[83]);
-  s.SetText(3, 43, L[82]);
-  s.SetText(3, 37, "-3");
-  s.SetText(3, 46, "1");
-  s.SetText(3, 39, Half(L[89]));
-  s.SetText(3, 48, Half(L[89]));
-  s.SetText(3, 50, L[86]);
-  s.SetText(3, 51, L[87]);
-  s.SetText(3, 52, "1");
-  s.SetText(3, 53, "1.5");
-  s.SetText(3, 54, "0");
+  s.SetText(kFrontSuspensionType, L[92].substr(0, 1) == "2" ? "0" : "1");
   if (v11) {
-    for (int spec = 0; spec <= 60; ++spec) s.SetText(3, spec, "");
+    for (int spec = 0; spec <= 60; ++spec) s.SetText(kMenuFront, spec, "");
   }
 
-  s.SetText(4, 0, "0");
-  s.SetText(4, 4, "0");
-  s.SetText(4, 5, "0");
-  s.SetText(4, 1, L[84]);
-  s.SetText(4, 9, L[85]);
-  s.SetText(4, 2, Half(L[90]));
-  s.SetText(4, 10, Half(L[90]));
-  s.SetText(4, 3, Half(L[94]));
-  s.SetText(4, 11, Half(L[94]));
-  std::string pivot = FormatNumber(s.Value(2, 5) * 0.15 + 7, "###.0");
-  s.SetText(4, 6, pivot);
-  s.SetText(4, 14, pivot);
-  s.SetText(4, 12, "0");
-  s.SetText(4, 13, "0");
-  s.SetText(4, 27, "0");
-  s.SetText(4, 7, FormatNumber(L.Value(94) * 0.4, "###0"));
-  s.SetText(4, 8, L[93]);
-  s.SetText(4, 15, s.Text(4, 7));
-  s.SetText(4, 16, s.Text(4, 8));
+  // Trailing-arm pivots ahead of the axle by the wheelbase, and the panhard bar mounts.
+  std::string pivot = FormatNumber(s.Value(kWheelbase) * 0.15 + 7, "###.0");
+  s.SetText(kMenuRear, 6, pivot);
+  s.SetText(kMenuRear, 14, pivot);
+  s.SetText(kMenuRear, 7, FormatNumber(L.Value(94) * 0.4, "###0"));
+  s.SetText(kMenuRear, 15, s.Text(kMenuRear, 7));
+  s.SetText(kMenuRear, 16, s.Text(kMenuRear, 8));
   if (v11) {
-    for (int spec = 0; spec <= 17; ++spec) s.SetText(4, spec, "");
+    for (int spec = 0; spec <= 17; ++spec) s.SetText(kMenuRear, spec, "");
   }
 
-  s.SetText(5, 0, "0");
-  for (int spec = 1; spec <= 4; ++spec) s.SetText(5, spec, L[24 + spec]);
   // Seconds between result rows to the index of the "Show Data" list (longest interval first).
   double v = L.Value(37);
   const char* output = v < 0.2    ? "8"
@@ -219,16 +279,10 @@ void PlaceOldVehicle(const OldFileLines& L, FileVersion version, SpecStore& s,
                        : v < 4    ? "2"
                        : v < 5    ? "1"
                                   : "0";
-  s.SetText(5, 5, output);
-  s.SetText(5, 6, "0");
-  s.SetText(5, 7, "0");
-  s.SetText(5, 8, L[21]);
-  s.SetText(5, 9, L[22]);
-  s.SetText(5, 10, L[23]);
-  s.SetText(5, 11, "0");
+  s.SetText(kDataOutput, output);
   // The old 3-to-10 style scale becomes the 0-based style lists.
-  s.SetText(5, 12, std::to_string(IntFloor(0.5 + 0.7 * (L.Value(30) - 3))));
-  s.SetText(5, 13, std::to_string(IntFloor(0.5 + 0.7 * (L.Value(31) - 3))));
+  s.SetText(kAccelerationStyle, std::to_string(IntFloor(0.5 + 0.7 * (L.Value(30) - 3))));
+  s.SetText(kBrakingStyle, std::to_string(IntFloor(0.5 + 0.7 * (L.Value(31) - 3))));
 }
 
 std::string OldVehicleComment(const OldFileLines& lines, FileVersion version) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "core/baseline_plot_file.h"
@@ -211,8 +212,16 @@ TEST(ConfigFile, BinaryJunkNeverCrashes) {
   TempFolder tmp;
   tmp.Write(kConfigFileName, junk);
   ConfigReadResult r = ReadConfigFile(tmp / kConfigFileName);
-  (void)r;
-  SUCCEED();
+  // The racer is told the file was damaged, and the program goes on with values it can use:
+  // finite numbers, and a configuration that is written at exit and reads back cleanly at the
+  // next start.
+  EXPECT_TRUE(r.problem);
+  EXPECT_TRUE(std::isfinite(r.config.reservedValue));
+  for (double scale : r.config.graphScales) EXPECT_TRUE(std::isfinite(scale));
+  ASSERT_TRUE(WriteConfigFile(tmp / kConfigFileName, r.config).ok);
+  ConfigReadResult again = ReadConfigFile(tmp / kConfigFileName);
+  EXPECT_FALSE(again.problem);
+  EXPECT_EQ(again.config, r.config);
 }
 
 TEST(FieldReader, FieldsRunToCommaOrLineEnd) {

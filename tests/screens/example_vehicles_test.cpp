@@ -1,4 +1,5 @@
-// Every example vehicle calculates to a lap a racer of its class would believe on its track.
+// Every example vehicle calculates to a lap a racer of its class would believe on its track, and
+// to exactly the lap the README's example table lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,48 @@ TEST(ExampleVehicles, EveryOneCalculatesABelievableLap) {
     ++count;
   }
   EXPECT_GE(count, 8);
+}
+
+// The lap model's end results, pinned: the lap time and average MPH as the results window shows
+// them and the number of result rows, for every example in XOVWDATA. These are the figures of
+// the README's example table; a change to the model changes both together.
+TEST(ExampleVehicles, LapsMatchTheReadmeTable) {
+  struct Golden {
+    const char* name;
+    const char* lapTime;     // s
+    const char* averageMph;  // MPH
+    int rows;
+  };
+  const Golden golden[] = {
+      {"Kart-LO206", "10.24", "43.9", 28},
+      {"Street-Stock", "14.66", "61.4", 33},
+      {"Mini-Stock-4-Cylinder", "18.38", "73.4", 40},
+      {"Limited-Late-Model", "15.98", "84.5", 35},
+      {"Dirt-Late-Model", "16.24", "83.1", 35},
+      {"Super-Late-Model", "17.50", "102.9", 39},
+      {"Cup-Car-Short-Track", "20.50", "92.4", 45},
+      {"Tour-Modified", "20.12", "111.8", 44},
+      {"Pro-Truck", "28.90", "124.6", 61},
+      {"Cup-Car-Superspeedway", "50.34", "190.2", 54},
+  };
+  const std::filesystem::path folder = std::filesystem::path(OVW_DATA_DIR) / "XOVWDATA";
+  size_t examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) examples += entry.is_regular_file();
+  EXPECT_EQ(examples, std::size(golden)) << "every example needs its line here and in the README";
+  for (const Golden& g : golden) {
+    AppState app;
+    test::ScriptedDialogs dialogs;
+    app.core.folder = ProgramFolder(OVW_DATA_DIR);
+    app.ports.dialogs = &dialogs;
+    FileContext files{app.core.folder, app.core.specs, app.files, dialogs};
+    ASSERT_TRUE(ReadSpecFile(files, kKindVehicle, OpenMode::Open, folder / g.name).Ok()) << g.name;
+    const CalculationOutcome out = AppLapCalculation(app, nullptr, false).CalculateLapTimes();
+    ASSERT_EQ(out.status, CalculationStatus::kOk) << g.name << ": " << out.problem;
+    const LapSummary lap = SummarizeLap(app.lap.results);
+    EXPECT_EQ(lap.lapTimeText, g.lapTime) << g.name;
+    EXPECT_EQ(lap.averageMphText, g.averageMph) << g.name;
+    EXPECT_EQ(app.lap.results.lastResultRow + 1, g.rows) << g.name;
+  }
 }
 
 }  // namespace ovw

@@ -6,26 +6,12 @@
 #include <random>
 
 #include "core/text_number.h"
+#include "support/answering_dialogs.h"
 #include "support/lap_fixture.h"
 
 namespace ovw {
 
 namespace {
-
-// The command-line answers: warnings and a full table Yes, run-time errors as set.
-class AnsweringDialogs : public Dialogs {
- public:
-  void Message(const std::string&, const std::string&, Icon) override {}
-  Answer Ask(const std::string& title, const std::string&, Buttons, Answer, Icon) override {
-    ++questions;
-    return title == kRunErrorTitle ? onError : Answer::Yes;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  Answer onError = Answer::No;
-  int questions = 0;
-};
 
 const char* const kStrangeValues[] = {"0",   "-1",    "1e30",     "1e308", "-1e308", "0.0001", "",
                                       "abc", "1e-30", "99999999", "-5000", "3.4e38", "7"};
@@ -62,8 +48,9 @@ struct Car {
 };
 
 void CheckRun(Car& h, Answer onError, const std::string& what) {
-  AnsweringDialogs dialogs;
-  dialogs.onError = onError;
+  // The command-line answers: warnings and a full table Yes, run-time errors as set.
+  test::AnsweringDialogs dialogs;
+  dialogs.Answering(kRunErrorTitle, onError);
   LapContext ctx{h.specs,
                  SharedFolder().folder,
                  StartMode::kNormal,
@@ -78,7 +65,7 @@ void CheckRun(Car& h, Answer onError, const std::string& what) {
   CalculationOutcome out = CalculatePerformance(ctx);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 5) << what;
-  EXPECT_LT(dialogs.questions, 40) << what;
+  EXPECT_LT(dialogs.questions.size(), 40u) << what;
   if (out.status != CalculationStatus::kOk) {
     if (out.status == CalculationStatus::kAbandoned) {
       EXPECT_EQ(h.Last(), -1) << what;

@@ -24,24 +24,6 @@ void SetCurve(SpecStore& specs, std::initializer_list<std::array<const char*, 3>
   for (const auto& r : rows) specs.powerCurve[i++] = {r[0], r[1], r[2]};
 }
 
-// Answers as the command-line program does: input warnings and a full table Yes, run-time
-// errors No (or as set).
-class AnsweringDialogs : public Dialogs {
- public:
-  void Message(const std::string& title, const std::string& text, Icon) override {
-    messages.push_back(title + "|" + text);
-  }
-  Answer Ask(const std::string& title, const std::string& text, Buttons, Answer, Icon) override {
-    questions.push_back(title + "|" + text);
-    return title == kRunErrorTitle ? onError : Answer::Yes;
-  }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  Answer onError = Answer::No;
-  std::vector<std::string> messages, questions;
-};
-
 }  // namespace
 
 TEST(ResultsRow, CellFormats) {

@@ -169,8 +169,6 @@ TEST(MainWindow, PreferencesMenuTicksAndDriveLetter) {
 }
 
 TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
-  if (QLocale::system().decimalPoint() == QStringLiteral(","))
-    GTEST_SKIP() << "decimal-comma window would wait";
   WindowFixture f;
   // A configuration file that exists but cannot be read (a folder stands in its place).
   std::filesystem::create_directories(f.tmp / kConfigFileName);
@@ -178,7 +176,9 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   w.show();
   // Help tip 15 opens on the first activation; close it with OK as it appears.
   test::TipCloser closer;
+  test::CriticalProblemCanceller critical;
   w.StartUp();
+  EXPECT_EQ(critical.Cancelled(), test::CriticalProblemCanceller::Expected());
   EXPECT_EQ(closer.Closed(), 1);
   EXPECT_EQ(f.state.core.config.tips.Get(kTipHelpButtons), TipFlags::kShownThisRun);
   EXPECT_EQ(f.dialogs.Messages(), std::vector<std::string>{"Possible Error reading Configuration File."});
@@ -186,13 +186,13 @@ TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
 }
 
 TEST(MainWindow, FirstStartWithoutAConfigurationFileSaysNothing) {
-  if (QLocale::system().decimalPoint() == QStringLiteral(","))
-    GTEST_SKIP() << "decimal-comma window would wait";
   WindowFixture f;
   MainWindow w(f.state);
   w.show();
   test::TipCloser closer;
+  test::CriticalProblemCanceller critical;
   w.StartUp();
+  EXPECT_EQ(critical.Cancelled(), test::CriticalProblemCanceller::Expected());
   EXPECT_TRUE(f.dialogs.Messages().empty());
 }
 

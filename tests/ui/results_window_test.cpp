@@ -197,7 +197,9 @@ TEST(ResultsWindowWidget, ResultsMenuCalculatesAndSummaryShowsSpecs) {
   MainWindow w(f.state);
   w.show();
   test::TipCloser closer;  // help tip 15 of the first start
+  test::CriticalProblemCanceller critical;
   w.StartUp();
+  EXPECT_EQ(critical.Cancelled(), test::CriticalProblemCanceller::Expected());
   QLabel* first = nullptr;
   for (QLabel* l : w.findChildren<QLabel*>()) {
     if (l->text().startsWith(QStringLiteral("Engine File: "))) first = l;
