@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "screens/main_screen_texts.h"
 #include "support/scripted_dialogs.h"
@@ -113,10 +114,13 @@ TEST(MainScreenStartup, FirstRunWithoutFilesStartsExperiencedWithEveryTipToShow)
   EXPECT_EQ(f.view.summaryRefreshes, 2);
 }
 
-TEST(MainScreenStartup, AConfigurationFileThatCannotBeReadIsReported) {
+TEST(MainScreenStartup, AConfigurationFileWithDamagedFieldsIsReported) {
   Fixture f;
-  // Something stands where the file belongs but cannot be read as one.
-  std::filesystem::create_directories(f.tmp / kConfigFileName);
+  // The file is there and opens, but its number fields hold no numbers.
+  {
+    std::ofstream out(f.tmp / kConfigFileName, std::ios::binary);
+    for (int i = 0; i < 60; ++i) out << "x\r\n";
+  }
   MainScreen screen(f.state, f.hooks, &f.view, ".");
   screen.Load();
   EXPECT_EQ(screen.Activate(), ActivationOutcome::kRunning);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "core/config_file.h"
 #include "screens/app_state.h"
@@ -170,8 +171,11 @@ TEST(MainWindow, PreferencesMenuTicksAndDriveLetter) {
 
 TEST(MainWindow, FirstActivationShowsTheConfigurationMessageOnce) {
   WindowFixture f;
-  // A configuration file that exists but cannot be read (a folder stands in its place).
-  std::filesystem::create_directories(f.tmp / kConfigFileName);
+  // A configuration file that opens but whose number fields hold no numbers.
+  {
+    std::ofstream out(f.tmp / kConfigFileName, std::ios::binary);
+    for (int i = 0; i < 60; ++i) out << "x\r\n";
+  }
   MainWindow w(f.state);
   w.show();
   // Help tip 15 opens on the first activation; close it with OK as it appears.
