@@ -79,6 +79,7 @@ void Run(benchmark::State& state, bool rebuild) {
     if (rebuild) {
       b.lap.turn.built = false;
       b.lap.envelope.built = false;
+      b.lap.envelope.topSpeed.built = false;
     }
     const long before = gAllocations.load();
     CalculationOutcome out = CalculatePerformance(ctx);

@@ -7,6 +7,40 @@
 
 namespace ovw {
 
+namespace {
+
+// The number a formatted cell reads back as. The cells' numbers are plain decimals ("-12.35",
+// ".0", "4520"): their digits as a whole number divided by the power of ten of their decimals
+// is exactly the double NumericValue reads (both are correctly rounded, and both operands are
+// exact), without the general conversion. Anything else goes to NumericValue.
+double CellValue(const std::string& text) {
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  const bool negative = i < n && text[i] == '-';
+  if (negative) ++i;
+  long long digits = 0;
+  int count = 0, decimals = -1;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+      if (++count > 15) return NumericValue(text);
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return NumericValue(text);
+    }
+  }
+  if (count == 0 || decimals > 6) return NumericValue(text);
+  const double value = static_cast<double>(digits) / kPowers[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 void FormatResultCell(const ResultRowNumbers& row, int column, std::string& cell) {
   const auto& v = row.values;
   switch (column) {
@@ -79,9 +113,9 @@ const std::string& LapResults::Cell(int row, int column) const {
 }
 
 double LapResults::ShownValue(int row, int column) const {
-  if (!pending_[row]) return NumericValue(cells_[row][column]);
+  if (!pending_[row]) return CellValue(cells_[row][column]);
   FormatResultCell(numbers_[row], column, scratch_);
-  return NumericValue(scratch_);
+  return CellValue(scratch_);
 }
 
 const LapResults::Table& LapResults::Texts() const {

@@ -249,7 +249,9 @@ Flow LapRun::RunStart() {
   // A restart with a longer report interval changes no spec the air or the curve reads.
   if (!airAndCurveReady_) {
     sim.air = ComputeAirConditions(specs_);
-    sim.torqueCurve = BuildTorqueCurve(specs_.powerCurve, sim.air.powerCorrectionFactor);
+    bool tableChanged = false;
+    sim.torqueCurve =
+        sim.torqueCurveCache.Build(specs_.powerCurve, sim.air.powerCorrectionFactor, tableChanged);
     airAndCurveReady_ = true;
   }
   curve_ = &sim.torqueCurve;
@@ -279,7 +281,7 @@ Flow LapRun::RunStart() {
   dn_ = halfLap_ - dt_;
   progressCounter_ = 10;
 
-  topSpeed_ = TurnTopSpeed(vc_, *curve_, track_.rref);
+  topSpeed_ = lap_.envelope.topSpeed.Get(vc_, *curve_, track_.rref);
   if (!GuardValue(topSpeed_, 0, kStageTopSpeed)) return Flow::kAbandoned;
 
   const EnvelopeInputs inputs = EnvelopeInputsOf(vc_, topSpeed_, halfLap_, transition_);
@@ -952,7 +954,10 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   SimState& sim = ctx.sim;
 
   sim.air = ComputeAirConditions(specs);
-  sim.torqueCurve = BuildTorqueCurve(specs.powerCurve, sim.air.powerCorrectionFactor);
+  // A build that moved a repeated RPM in the table is built again by the run from the table as
+  // it is now, as the run always reads the table it finds.
+  bool tableChanged = false;
+  sim.torqueCurve = sim.torqueCurveCache.Build(specs.powerCurve, sim.air.powerCorrectionFactor, tableChanged);
   const InputCheckEnvironment env{ctx.dialogs, ctx.folder, ctx.startMode == StartMode::kEngineAutomatic,
                                   specs.DisplayName(kKindVehicle)};
   const InputCheckOutcome checks = CheckCalculationInputs(specs, sim.torqueCurve.peakHp,
@@ -970,7 +975,7 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   ctx.progress.Begin(searching ? lap.search.progressExplanation : std::string());
 
   lap.tableOverflowState = kOverflowAsk;
-  LapRun run(ctx, true);
+  LapRun run(ctx, !tableChanged);
   out.lastResultRow = run.Run();
   out.status = out.lastResultRow >= 0 ? CalculationStatus::kOk : CalculationStatus::kAbandoned;
 
