@@ -145,6 +145,8 @@ class LapRun {
   void WriteResultsRow();
   void InterpolateRow(int column, double target);
   Flow EventRow(int column, double target);
+  // Whether a time (s) lies before the time the last written row shows.
+  bool BeforeLastWrittenTime(double seconds) const;
   void ReportSkip();
   Flow AfterWrite() const {
     return lap_.tableOverflowState == kOverflowRestart ? Flow::kRestartRun : Flow::kNext;
@@ -200,6 +202,7 @@ class LapRun {
   // Where the exit-half point search goes on, and the distance it last looked for.
   int exitSearchIndex_ = 0;
   double exitSearchFromFt_ = 0;
+  double lastWrittenTimeS_ = 0;  // the time the last written row was written from
   int searchStart_ = 0, rowIndex_ = 0, lastWritten_ = 0, progressCounter_ = 0, steps_ = 0;
   char accelMark_ = 'N', cornerMark_ = ' ';
   std::array<double, kLapResultColumns> previous_{}, current_{}, row0_{};
@@ -322,6 +325,7 @@ void LapRun::HalfLapStart() {
   exitSearchFromFt_ = -HUGE_VAL;
   rowIndex_ = 0;
   lastWritten_ = 0;
+  lastWrittenTimeS_ = std::nan("");  // nothing written yet: read the row itself
   lap_.runApexSpeed = apexSpeed_;
   results_.lastResultRow = 0;
   if (!(startRpm_ < highestRpm_ - 50)) startRpm_ = highestRpm_ - 50;
@@ -733,7 +737,7 @@ Flow LapRun::EventRow(int column, double target) {
   InterpolateRow(column, target);
   // A row that would fall before the last written one (rounded to the hundredth shown) is left out.
   const double tw = IntFloor(100 * current_[kColTime] + 0.5) / 100.0 + 0.005;
-  if (tw < results_.ShownValue(lastWritten_, kColTime)) return Flow::kNext;
+  if (BeforeLastWrittenTime(tw)) return Flow::kNext;
   for (int c = 1; c < kLapResultColumns; ++c) {
     if (!Usable(current_[c])) current_[c] = previous_[c];
   }
@@ -751,6 +755,18 @@ Flow LapRun::EventRow(int column, double target) {
   return Flow::kNext;
 }
 
+bool LapRun::BeforeLastWrittenTime(double seconds) const {
+  // The time shown in the last written row lies within half a hundredth of the time it was
+  // written from; only a time that close needs the shown text itself.
+  constexpr double kShownWithin = 0.006;
+  const double written = lastWrittenTimeS_;
+  if (std::fabs(written) < 1e9) {
+    if (seconds < written - kShownWithin) return true;
+    if (seconds >= written + kShownWithin) return false;
+  }
+  return seconds < results_.ShownValue(lastWritten_, kColTime);
+}
+
 void LapRun::ReportSkip() {
   if (std::fabs(d_.timeS - (d_.lastReportTimeS + interval_)) < 0.02)
     d_.lastReportTimeS = d_.lastReportTimeS + interval_;
@@ -759,6 +775,7 @@ void LapRun::ReportSkip() {
 void LapRun::WriteResultsRow() {
   results_.SetRow(rowIndex_, ResultRowNumbers{current_, vc_.weight, braking_, accelMark_, cornerMark_});
   lastWritten_ = rowIndex_;
+  lastWrittenTimeS_ = current_[kColTime];
   ++rowIndex_;
   if (search_.Running()) {
     // A search reads only the lap time and RPMs: when the table is full, the last row keeps
