@@ -18,8 +18,9 @@ void BM_Sweep10000(benchmark::State& state) {
   ReadFileWithoutQuestions(folder, folder.Path("XOVWDATA/Street-Stock"), specs);
   const auto ratios = ParseSweepRange("4.01:6:0.02");
   const auto springs = ParseSweepRange("810:1800:10");
-  const std::vector<SweepAxis> axes = {MakeSweepAxis(folder, kMenuVehicle, 6, *ratios),
-                                       MakeSweepAxis(folder, kMenuFront, 34, *springs)};
+  const std::vector<SweepAxis> axes = {
+      MakeSweepAxis(folder, kAxleRatio.MenuNumber(), kAxleRatio.Spec(), *ratios),
+      MakeSweepAxis(folder, kRightFrontSpringRate.MenuNumber(), kRightFrontSpringRate.Spec(), *springs)};
   const int jobs = static_cast<int>(state.range(0));
   long laps = 0, ok = 0;
   for (auto _ : state) {

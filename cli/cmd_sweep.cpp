@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/spec_slot_names.h"
 #include "files/vehicle_file.h"
 #include "platform/ports.h"
 #include "sim/sweep.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: ovalwright-cli [--folder DIR] sweep FILE --vary SLOT=FROM:TO:STEP [--vary SLOT=FROM:TO:STEP] "
     "[--jobs N] [--csv]\n"
-    "  SLOT is MENU,SPEC (2,6 is the axle ratio); at most 100000 combinations\n";
+    "  SLOT is MENU,SPEC (2,6 is the axle ratio) or a spec name (AxleRatio, RightFrontSpringRate ...);\n"
+    "  at most 100000 combinations\n";
 
 class ReadDialogs : public Dialogs {
  public:
@@ -51,12 +53,17 @@ bool WholeNumber(std::string_view text, int& value) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// "MENU,SPEC" of a spec the store holds.
+// "MENU,SPEC" of a spec the store holds, or the name of a named slot ("AxleRatio").
 bool ParseSlot(std::string_view text, int& menu, int& spec) {
+  if (const std::optional<SpecSlot> named = SpecSlotByName(text)) {
+    menu = named->MenuNumber();
+    spec = named->Spec();
+    return true;
+  }
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) return false;
   if (!WholeNumber(text.substr(0, comma), menu) || !WholeNumber(text.substr(comma + 1), spec)) return false;
-  return menu >= 1 && menu <= kMenuCount && SlotOf(menu, spec) >= 0;
+  return IsSpecOfMenu(menu, spec);
 }
 
 struct SweepArgs {
@@ -94,7 +101,7 @@ std::optional<SweepArgs> ParseArgs(const std::vector<std::string>& args, std::st
       const size_t eq = value.find('=');
       SweepArgs::Vary v;
       if (eq == std::string::npos || !ParseSlot(std::string_view(value).substr(0, eq), v.menu, v.spec)) {
-        error = "--vary needs SLOT=FROM:TO:STEP with SLOT as MENU,SPEC: " + value;
+        error = "--vary needs SLOT=FROM:TO:STEP with SLOT as MENU,SPEC or a spec name: " + value;
         return std::nullopt;
       }
       const auto range = ParseSweepRange(std::string_view(value).substr(eq + 1));

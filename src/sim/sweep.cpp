@@ -78,7 +78,7 @@ class SweepWorker {
     }
     // A run may lengthen the report interval of its own store: every combination starts from the
     // file's interval.
-    specs_.SetText(kMenuConditions, 5, request_.base.Text(kMenuConditions, 5));
+    specs_.SetText(kDataOutput, request_.base.Text(kDataOutput));
     for (size_t a = 0; a < axes.size(); ++a) specs_.SetText(axes[a].menu, axes[a].spec, run.values[a]);
     specs_.fileKind = kKindVehicle;
     sim_.inputChecks = InputCheckMemory{};

@@ -103,6 +103,8 @@ TEST(CliSweep, EachAxleRatioEqualsItsOwnCalculation) {
   }
   EXPECT_EQ(doc["best"]["values"], std::vector<std::string>{bestRatio});
   EXPECT_EQ(doc["best"]["lap_time"].get<double>(), bestTime);
+  // The spec by its name gives the same document.
+  EXPECT_EQ(f.Run("sweep", file, " --vary axleratio=4.4:5.2:0.4").out, run.out);
 }
 
 TEST(CliSweep, TwoSpecsGiveTheGridInOrderOnAnyNumberOfThreads) {
