@@ -1,13 +1,15 @@
 // Speed of one whole lap calculation (weather, power curve, input checks, the half-lap run with
 // its results table) on the example super late model, with the turn model and braking envelope
 // kept from the last run and with them rebuilt every time. Counts heap allocations per
-// calculation too: the step loop must not allocate.
+// calculation too: the step loop must not allocate. Each figure comes with the floor of the same
+// run (see lap_floor.h) and the ratio to it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "bench/lap_floor.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
 #include "sim/lap_simulation.h"
@@ -59,6 +61,12 @@ struct Bench {
   LapContext Context() {
     return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
   }
+  // The floor for as many time steps as the last run's half lap took.
+  double Floor() const {
+    const int last = lap.results.lastResultRow;
+    const int steps = last < 0 ? 0 : static_cast<int>(lap.results.ShownValue(last, kColTime) / 0.05);
+    return bench::FloorMicroseconds(steps);
+  }
 };
 
 void Run(benchmark::State& state, bool rebuild) {
@@ -66,10 +74,12 @@ void Run(benchmark::State& state, bool rebuild) {
   LapContext ctx = b.Context();
   CalculatePerformance(ctx);  // first run: caches, input-check memory, the "Show Data" items
   long allocations = 0;
+  const double start = bench::ThreadCpuMicroseconds();
   for (auto _ : state) {
     if (rebuild) {
       b.lap.turn.built = false;
       b.lap.envelope.built = false;
+      b.lap.envelope.topSpeed.built = false;
     }
     const long before = gAllocations.load();
     CalculationOutcome out = CalculatePerformance(ctx);
@@ -77,6 +87,7 @@ void Run(benchmark::State& state, bool rebuild) {
     benchmark::DoNotOptimize(out.lastResultRow);
     if (out.status != CalculationStatus::kOk) state.SkipWithError("the calculation did not finish");
   }
+  bench::ReportAgainstFloor(state, bench::ThreadCpuMicroseconds() - start, b.Floor());
   state.counters["allocs_per_calc"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   state.counters["rows"] = b.lap.results.lastResultRow + 1;
@@ -89,11 +100,13 @@ void BM_RunLapSimulationCached(benchmark::State& state) {
   LapContext ctx = b.Context();
   CalculatePerformance(ctx);
   long allocations = 0;
+  const double start = bench::ThreadCpuMicroseconds();
   for (auto _ : state) {
     const long before = gAllocations.load();
     benchmark::DoNotOptimize(RunLapSimulation(ctx));
     allocations += gAllocations.load() - before;
   }
+  bench::ReportAgainstFloor(state, bench::ThreadCpuMicroseconds() - start, b.Floor());
   state.counters["allocs_per_run"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }

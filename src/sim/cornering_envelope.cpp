@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/text_number.h"
 
@@ -34,6 +35,22 @@ double TurnTopSpeed(const VehicleConstants& vc, const TorqueCurve& curve, double
     step = 0.3 * step;
   }
   return best / ratio;
+}
+
+double TopSpeedCache::Get(const VehicleConstants& vc, const TorqueCurve& next, double referenceRadiusFt) {
+  // Everything TurnTopSpeed and the resistance it weighs read, compared bit for bit.
+  const std::array<double, 9> now = {vc.rpmPerMph,    vc.weight,          vc.corneringDrag,
+                                     vc.rollingForce, vc.aeroDrag,        vc.tireRadius,
+                                     vc.overallRatio, vc.driveEfficiency, referenceRadiusFt};
+  const bool same = built && std::memcmp(now.data(), key.data(), sizeof now) == 0 && next.n == curve.n &&
+                    std::memcmp(&next.upperRpm, &curve.upperRpm, sizeof next.upperRpm) == 0 &&
+                    std::memcmp(next.points.data(), curve.points.data(), sizeof next.points) == 0;
+  if (same) return topSpeed;
+  topSpeed = TurnTopSpeed(vc, next, referenceRadiusFt);
+  key = now;
+  curve = next;
+  built = true;
+  return topSpeed;
 }
 
 EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, double halfLapFt,

@@ -54,8 +54,19 @@ EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, 
 CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
                                          const EnvelopeInputs& inputs);
 
+// The engine-limited top speed in the turn, kept with the envelope and worked out again only
+// when the curve, the reference radius or a vehicle constant it reads has changed.
+struct TopSpeedCache {
+  bool built = false;
+  std::array<double, 9> key{};
+  TorqueCurve curve;
+  double topSpeed = 0;  // MPH
+  double Get(const VehicleConstants& vc, const TorqueCurve& curve, double referenceRadiusFt);
+};
+
 struct EnvelopeCache {
   bool built = false;
+  TopSpeedCache topSpeed;
   EnvelopeInputs inputs;
   CorneringEnvelope envelope;
   // Rebuilds when the turn model was rebuilt or any input differs; true when it rebuilt.

@@ -1,6 +1,9 @@
-// The results table of the last lap run: rows of display-ready texts from the apex (row 0) to
-// the apex of the next turn, and the index of the last row. The results window, the searches,
-// the history test files, the graphs and the suspension replay all read it.
+// The results table of the last lap run: rows from the apex (row 0) to the apex of the next
+// turn, and the index of the last row. The run keeps each row as numbers; its display texts are
+// made when someone reads them (the results window, the history files, the command-line
+// program), so a search that reads only lap times and RPMs never formats the whole table.
+// The results window, the searches, the history test files, the graphs and the suspension
+// replay all read it. Reading may format, so one table is read by one thread at a time.
 #pragma once
 
 #include <array>
@@ -28,13 +31,58 @@ enum LapColumn : int {
   kColSpare = 11,
 };
 
-struct LapResults {
-  std::array<std::array<std::string, kLapResultColumns>, kLapResultRows> cells{};
+using ResultRowTexts = std::array<std::string, kLapResultColumns>;
+
+// One row as the run computed it (column 9 is the normal load factor N, column 10 the lateral G;
+// column 7 is negative in the exit half, 0 on the straight, positive in the entry half).
+struct ResultRowNumbers {
+  std::array<double, kLapResultColumns> values{};
+  double weightLb = 0;    // the downforce column shows N x weight - weight
+  bool braking = false;   // the throttle column shows " - "
+  char accelMark = 'N';   // 'S': traction-limited acceleration
+  char cornerMark = ' ';  // 'R' or 'S': a rollover- or grip-limited corner
+};
+
+// The text of one cell of a row from its numbers.
+void FormatResultCell(const ResultRowNumbers& row, int column, std::string& cell);
+
+// The cell texts of one results row from its numbers.
+void FormatResultsRow(const std::array<double, kLapResultColumns>& values, double weightLb, bool braking,
+                      char accelMark, char cornerMark, ResultRowTexts& cells);
+
+class LapResults {
+ public:
+  using Table = std::array<ResultRowTexts, kLapResultRows>;
+
   // Index of the last written row; -1 after an abandoned run (and before any run).
   int lastResultRow = -1;
 
-  const std::string& Cell(int row, int column) const { return cells[row][column]; }
+  const std::string& Cell(int row, int column) const;
+  // The number a cell shows, as the text reads back (NumericValue of Cell), without formatting
+  // the rest of its row.
+  double ShownValue(int row, int column) const;
+  // The corner mark of a row written from numbers (' ' for a row written as text).
+  char CornerMark(int row) const { return numbers_[row].cornerMark; }
+  // Every row's texts.
+  const Table& Texts() const;
+
+  // A run writes a row as numbers; its texts are made when read.
+  void SetRow(int row, const ResultRowNumbers& numbers);
+  // A row's texts to write directly (tables built by hand).
+  ResultRowTexts& MutableRow(int row);
+
+  // Empties every row written since the last Clear.
   void Clear();
+
+ private:
+  void Materialize(int row) const;
+  void Use(int row) { usedRows_ = row + 1 > usedRows_ ? row + 1 : usedRows_; }
+
+  mutable Table cells_{};
+  mutable std::array<bool, kLapResultRows> pending_{};
+  std::array<ResultRowNumbers, kLapResultRows> numbers_{};
+  int usedRows_ = 0;  // rows 0..usedRows_-1 may hold something; the rest are empty
+  mutable std::string scratch_;
 };
 
 // Figures of a finished run, as the history log and the lap-time displays quote them.

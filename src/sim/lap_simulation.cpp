@@ -10,6 +10,7 @@
 #include "core/text_number.h"
 #include "platform/system_ports.h"
 #include "sim/atmosphere.h"
+#include "sim/bank_trig.h"
 #include "sim/input_checks.h"
 #include "sim/torque_curve.h"
 #include "sim/vehicle_model.h"
@@ -48,20 +49,50 @@ constexpr int kLastTableRow = kLapResultRows - 1;  // 207
 // A value the run can keep: finite and within single precision, like the table it goes into.
 inline bool Usable(double x) { return std::fabs(x) <= FLT_MAX; }
 
-// The numbers the step loop changes.
+// The car's state, which the step loop changes.
 struct Dynamics {
-  double t = 0, s = 0, v = 0, a = 0;
-  double re = 0, rd = 0, k = 1;
-  double au = 0, fraction = 0, throttlePct = 0, lambda = 1, ab = 0;
-  double radius = -1, normal = 1, lateral = 0, aero = 0, reserve = 0;
-  double ap = 0, sp = 0, tr = 0;
+  double timeS = 0;       // since the apex
+  double distanceFt = 0;  // from the apex
+  double speedMph = 0;
+  double accelG = 0;  // along the track, after every limit
+  double engineRpm = 0;
+  double wheelRpm = 0;          // the engine speed the driven wheels ask for
+  double clutchRatio = 1;       // wheel RPM / engine RPM while the clutch slips, else 1
+  double engineAccelG = 0;      // what the engine alone would give, before roll-on and lift
+  double throttleFraction = 0;  // of the roll-on or the lift
+  double throttlePct = 0;
+  double liftFraction = 1;   // 1 flat out, down to 0 lifting toward the brake point
+  double brakingAccelG = 0;  // negative
+  double radiusFt = -1;      // of the track under the car; -1 on the straight
+  double normalLoad = 1;     // normal load factor N
+  double lateralG = 0;
+  double aeroShare = 0;       // aero load share DF
+  double gripReserve = 0;     // of the traction limit
+  double previousAccelG = 0;  // of the step before, for the blend along the turn
+  double previousDistanceFt = 0;
+  double lastReportTimeS = 0;  // of the last interval row
 };
 // Every member, for the checks that keep the numbers finite.
-constexpr double Dynamics::*kDynamicsMembers[] = {
-    &Dynamics::t,      &Dynamics::s,       &Dynamics::v,      &Dynamics::a,        &Dynamics::re,
-    &Dynamics::rd,     &Dynamics::k,       &Dynamics::au,     &Dynamics::fraction, &Dynamics::throttlePct,
-    &Dynamics::lambda, &Dynamics::ab,      &Dynamics::radius, &Dynamics::normal,   &Dynamics::lateral,
-    &Dynamics::aero,   &Dynamics::reserve, &Dynamics::ap,     &Dynamics::sp,       &Dynamics::tr};
+constexpr double Dynamics::*kDynamicsMembers[] = {&Dynamics::timeS,
+                                                  &Dynamics::distanceFt,
+                                                  &Dynamics::speedMph,
+                                                  &Dynamics::accelG,
+                                                  &Dynamics::engineRpm,
+                                                  &Dynamics::wheelRpm,
+                                                  &Dynamics::clutchRatio,
+                                                  &Dynamics::engineAccelG,
+                                                  &Dynamics::throttleFraction,
+                                                  &Dynamics::throttlePct,
+                                                  &Dynamics::liftFraction,
+                                                  &Dynamics::brakingAccelG,
+                                                  &Dynamics::radiusFt,
+                                                  &Dynamics::normalLoad,
+                                                  &Dynamics::lateralG,
+                                                  &Dynamics::aeroShare,
+                                                  &Dynamics::gripReserve,
+                                                  &Dynamics::previousAccelG,
+                                                  &Dynamics::previousDistanceFt,
+                                                  &Dynamics::lastReportTimeS};
 
 enum class Flow {
   kNext,            // go on with the next statement
@@ -74,8 +105,15 @@ enum class Flow {
 
 class LapRun {
  public:
-  explicit LapRun(LapContext& ctx)
-      : ctx_(ctx), specs_(ctx.specs), lap_(ctx.lap), results_(ctx.lap.results), search_(ctx.lap.search) {}
+  // airAndCurveReady: the calculation driver has just computed the air and the torque curve
+  // into the context's SimState from the same specs, so the run does not read them again.
+  LapRun(LapContext& ctx, bool airAndCurveReady)
+      : ctx_(ctx),
+        specs_(ctx.specs),
+        lap_(ctx.lap),
+        results_(ctx.lap.results),
+        search_(ctx.lap.search),
+        airAndCurveReady_(airAndCurveReady) {}
 
   int Run();
 
@@ -86,20 +124,47 @@ class LapRun {
   Flow RunStart();
   void HalfLapStart();
   Flow StepLoop();
-  Flow StepE();
-  Flow StepJ();
+  // The steps of one time step, in order. Each returns kNext to go on.
+  Flow Integrate();
+  Flow ReportProgress();
+  Flow CoupleDrivetrain();
+  Flow EngineAcceleration();
+  Flow LimitBySection();
+  Flow SetThrottle();
+  Flow WriteApexRow();
+  Flow FillCurrentRow();
+  Flow FinishAtNextApex();
+  Flow LiftAndBrake();
+  Flow EndWhereStopped();
+  Flow WriteIntervalRow();
+  // The limits of the section: the traction limit, and in a turn the grip and rollover limits
+  // blended along the turn points.
+  void LimitAcceleration();
+  // On the straight: lift toward and brake at the brake point; in the turn entry: on the
+  // braking envelope.
+  Flow LiftOrBrakeForTurn();
   void RunEnd();
 
   void FillBuffer();
-  int TurnCode() const { return d_.s < dt_ ? -1 : d_.s < dn_ ? 0 : 1; }
+  int TurnCode() const { return d_.distanceFt < dt_ ? -1 : d_.distanceFt < dn_ ? 0 : 1; }
   void WriteResultsRow();
   void InterpolateRow(int column, double target);
   Flow EventRow(int column, double target);
+  // Whether a time (s) lies before the time the last written row shows.
+  bool BeforeLastWrittenTime(double seconds) const;
   void ReportSkip();
   Flow AfterWrite() const {
     return lap_.tableOverflowState == kOverflowRestart ? Flow::kRestartRun : Flow::kNext;
   }
   int EntryPoint(double s) const;
+  // The effective banking at a radius with its sine and cosine, worked out again only when the
+  // banking changes (mostly from one turn point to the next).
+  const BankTrig& BankAt(double radiusFt) {
+    const double theta = EffectiveBank(vc_, vc_.bank, radiusFt);
+    if (!(theta == bank_.theta)) bank_ = BankTrigOf(theta);
+    return bank_;
+  }
+  int ExitPoint(double s);
   // Value between points i - 1 and i of a turn or envelope array.
   template <size_t N>
   static double Lerp(const std::array<float, N>& values, int i, double f) {
@@ -125,7 +190,9 @@ class LapRun {
   LapResults& results_;
   SearchFlags& search_;
 
-  TorqueCurve curve_;
+  bool airAndCurveReady_ = false;
+  const TorqueCurve* curve_ = nullptr;
+  BankTrig bank_{};
   VehicleConstants vc_;
   TrackValues track_;
   const TurnModel* turn_ = nullptr;
@@ -137,6 +204,10 @@ class LapRun {
 
   Dynamics d_, snapshot_;
   bool locked_ = true, braking_ = false, firstStep_ = true;
+  // Where the exit-half point search goes on, and the distance it last looked for.
+  int exitSearchIndex_ = 0;
+  double exitSearchFromFt_ = 0;
+  double lastWrittenTimeS_ = 0;  // the time the last written row was written from
   int searchStart_ = 0, rowIndex_ = 0, lastWritten_ = 0, progressCounter_ = 0, steps_ = 0;
   char accelMark_ = 'N', cornerMark_ = ' ';
   std::array<double, kLapResultColumns> previous_{}, current_{}, row0_{};
@@ -191,9 +262,15 @@ Flow LapRun::RunStart() {
   progressCounter_ = 0;
 
   SimState& sim = ctx_.sim;
-  sim.air = ComputeAirConditions(specs_);
-  sim.torqueCurve = BuildTorqueCurve(specs_.powerCurve, sim.air.powerCorrectionFactor);
-  curve_ = sim.torqueCurve;
+  // A restart with a longer report interval changes no spec the air or the curve reads.
+  if (!airAndCurveReady_) {
+    sim.air = ComputeAirConditions(specs_);
+    bool tableChanged = false;
+    sim.torqueCurve =
+        sim.torqueCurveCache.Build(specs_.powerCurve, sim.air.powerCorrectionFactor, tableChanged);
+    airAndCurveReady_ = true;
+  }
+  curve_ = &sim.torqueCurve;
   vc_ = ComputeVehicleConstants(specs_, sim.air);
   track_ = ComputeTrackValues(specs_.Value(kTrackLength), specs_.Value(kTrackInfieldWidth),
                               specs_.Value(kTrackBanking));
@@ -203,7 +280,7 @@ Flow LapRun::RunStart() {
       !GuardValue(track_.rref, 0, kStageSetUp) || !GuardValue(track_.x0, 0, kStageSetUp) ||
       !GuardValue(track_.yc, 0, kStageSetUp))
     return Flow::kAbandoned;
-  highestRpm_ = curve_.HighestEnteredRpm();
+  highestRpm_ = curve_->HighestEnteredRpm();
 
   ctx_.progress.Update(0, 0, search_.pass);
 
@@ -220,7 +297,7 @@ Flow LapRun::RunStart() {
   dn_ = halfLap_ - dt_;
   progressCounter_ = 10;
 
-  topSpeed_ = TurnTopSpeed(vc_, curve_, track_.rref);
+  topSpeed_ = lap_.envelope.topSpeed.Get(vc_, *curve_, track_.rref);
   if (!GuardValue(topSpeed_, 0, kStageTopSpeed)) return Flow::kAbandoned;
 
   const EnvelopeInputs inputs = EnvelopeInputsOf(vc_, topSpeed_, halfLap_, transition_);
@@ -240,11 +317,12 @@ Flow LapRun::RunStart() {
   brakingGrip_ = vc_.brakingGrip * std::min(1.0, 1.5 * env_->brakingFactor);
   lap_.apexRestarts = 0;
   if (!(apexSpeed_ >= 1)) return Abandon(kCannotHoldSpeedText);
-  const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, turn_->r[mid_], apexSpeed_, vc_.weight);
+  const LoadFactorSet lf =
+      LoadFactors(BankAt(turn_->r[mid_]), vc_.liftFactor, turn_->r[mid_], apexSpeed_, vc_.weight);
   d_ = Dynamics{};
-  d_.normal = lf.normal;
-  d_.lateral = lf.lateral;
-  d_.aero = lf.aero;
+  d_.normalLoad = lf.normal;
+  d_.lateralG = lf.lateral;
+  d_.aeroShare = lf.aero;
   apexRpm_ = apexSpeed_ * vc_.rpmPerMph;
   startRpm_ = apexRpm_;
   if (!GuardValue(apexRpm_, 0, kStageApex) || !GuardValue(startRpm_, 0, kStageApex) ||
@@ -256,23 +334,26 @@ Flow LapRun::RunStart() {
 }
 
 void LapRun::HalfLapStart() {
+  exitSearchIndex_ = mid_;
+  exitSearchFromFt_ = -HUGE_VAL;
   rowIndex_ = 0;
   lastWritten_ = 0;
+  lastWrittenTimeS_ = std::nan("");  // nothing written yet: read the row itself
   lap_.runApexSpeed = apexSpeed_;
   results_.lastResultRow = 0;
   if (!(startRpm_ < highestRpm_ - 50)) startRpm_ = highestRpm_ - 50;
-  d_.re = startRpm_;
-  d_.v = apexSpeed_;
-  d_.s = 0;
-  d_.t = 0;
-  d_.a = 0;
-  d_.lambda = 1;
-  d_.fraction = 0;
+  d_.engineRpm = startRpm_;
+  d_.speedMph = apexSpeed_;
+  d_.distanceFt = 0;
+  d_.timeS = 0;
+  d_.accelG = 0;
+  d_.liftFraction = 1;
+  d_.throttleFraction = 0;
   d_.throttlePct = 0;
-  d_.radius = turn_->r[mid_];
+  d_.radiusFt = turn_->r[mid_];
   braking_ = false;
   locked_ = true;
-  d_.k = apexRpm_ / d_.re;
+  d_.clutchRatio = apexRpm_ / d_.engineRpm;
   accelMark_ = 'N';
   cornerMark_ = ' ';
   firstStep_ = true;
@@ -280,236 +361,287 @@ void LapRun::HalfLapStart() {
 }
 
 Flow LapRun::StepLoop() {
-  const double ton = vc_.rollOnTime;
   for (;;) {
     snapshot_ = d_;
-    if (!firstStep_) {
-      // A. Integration.
-      d_.t = d_.t + kTimeStep;
-      d_.s = d_.s + d_.v * 1.47 * kTimeStep + 0.5 * d_.a * 32.2 * kTimeStep * kTimeStep;
-      d_.v = d_.v + d_.a * 32.2 / 1.47 * kTimeStep;
-      if (!GuardOf(kStageIntegrate, &Dynamics::t, &Dynamics::s, &Dynamics::v)) return Flow::kAbandoned;
-
-      // B. Progress, and Cancel during a search.
-      const int percent = IntFloor(100 * d_.s / halfLap_);
-      if (percent > 5 * progressCounter_ && percent < 5 * (progressCounter_ + 1)) {
-        ctx_.progress.Update(progressCounter_ * 0.05, IntFloor(d_.s + 0.5), search_.pass);
-        if (search_.Running() && ctx_.progress.Cancelled()) search_.cancel = true;
-        if (search_.Running() && search_.cancel) {
-          results_.lastResultRow = -1;
-          return Flow::kCancelled;
-        }
-        ++progressCounter_;
-      }
-      if (++steps_ > kMaxSteps) return Abandon(kCannotFinishText);
-    }
-
-    // C. Drivetrain: the clutch slips while the wheels turn the engine slower than it runs.
-    d_.rd = d_.v / vc_.mphPerRpm;
-    if (d_.rd < d_.re) {
-      d_.k = d_.rd / d_.re;
-      locked_ = false;
-    } else {
-      locked_ = true;
-      d_.re = d_.rd;
-      d_.k = 1;
-    }
-    if (!GuardOf(kStageDrivetrain, &Dynamics::rd, &Dynamics::k, &Dynamics::re)) return Flow::kAbandoned;
-
-    // D. Acceleration. While braking the car follows the braking deceleration alone; roll-on
-    // and lift-off shape only the engine's pull.
-    if (braking_) {
-      d_.re = d_.rd;
-      d_.a = d_.ab;
-      d_.au = d_.a;
-    } else {
-      double rpm = d_.re;
-      const double torque = EngineTorqueAt(curve_, rpm, 1, true).torque;
-      d_.re = rpm;
-      if (locked_) d_.re = d_.rd / d_.k;
-      locked_ = !(d_.k < 0.9);
-      const double resistance = ResistanceTorque(vc_, d_.v, d_.radius);
-      d_.a = AccelerationFromTorque(vc_, torque, 1, resistance, locked_);
-      // The unlimited acceleration is the engine's, before the throttle is rolled on or lifted.
-      d_.au = d_.a;
-      if (d_.t < ton) {
-        d_.fraction = d_.t / ton;
-        d_.a = d_.a * d_.fraction;
-      }
-      if (d_.lambda < 1) {
-        d_.fraction = d_.lambda;
-        d_.a = d_.a * d_.lambda;
-      }
-      if (firstStep_ && d_.au < 0) {
-        // The engine cannot hold the apex speed: try the half lap again 0.5 % slower.
-        if (!(apexSpeed_ * 0.995 >= 1)) return Abandon(kCannotHoldSpeedText);
-        apexSpeed_ *= 0.995;
-        apexRpm_ *= 0.995;
-        startRpm_ *= 0.995;
-        ++lap_.apexRestarts;
-        return Flow::kRestartHalfLap;
-      }
-    }
-    if (!GuardOf(kStageAcceleration, &Dynamics::a, &Dynamics::au, &Dynamics::re, &Dynamics::fraction))
-      return Flow::kAbandoned;
-
-    // E. Traction, grip and rollover limits of the section the car is in.
-    if (!braking_) {
-      StepE();
-      if (!GuardOf(kStageSection, &Dynamics::a, &Dynamics::radius, &Dynamics::normal, &Dynamics::lateral,
-                   &Dynamics::aero, &Dynamics::reserve))
-        return Flow::kAbandoned;
-    }
-
-    // F. Throttle.
-    d_.ap = d_.a;
-    d_.sp = d_.s;
-    double pct;
-    if (d_.t < ton || d_.lambda < 1) {
-      pct = d_.fraction * 100;
-    } else if (d_.a == 0 || d_.au == 0) {
-      pct = 0;
-    } else {
-      pct = d_.a / d_.au * 100;
-    }
-    if (pct > 100) pct = 100;
-    d_.throttlePct = pct;
-    if (!GuardOf(kStageThrottle, &Dynamics::throttlePct)) return Flow::kAbandoned;
-
-    // G. Row 0 at the apex.
-    if (firstStep_) {
-      FillBuffer();
-      const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, d_.radius, d_.v, vc_.weight);
-      d_.normal = lf.normal;
-      d_.lateral = lf.lateral;
-      d_.aero = lf.aero;
-      current_[kColDownForce] = d_.normal;
-      current_[kColCornerGs] = d_.lateral;
-      if (!Guard(kStageFirstRow)) return Flow::kAbandoned;
-      WriteResultsRow();
-      if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
-      row0_ = current_;
-      previous_ = current_;
-    }
-
-    // H. The current row.
-    FillBuffer();
-    if (d_.radius > 0) {
-      const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, d_.radius, d_.v, vc_.weight);
-      d_.normal = lf.normal;
-      d_.lateral = lf.lateral;
-      d_.aero = lf.aero;
-    }
-    current_[kColDownForce] = d_.normal;
-    current_[kColCornerGs] = d_.lateral;
-    if (!GuardOf(kStageBuffer, &Dynamics::normal, &Dynamics::lateral, &Dynamics::aero))
-      return Flow::kAbandoned;
-
-    // I. At the apex of the next turn: the final row repeats the apex of row 0.
-    if (d_.s >= halfLap_) {
-      InterpolateRow(kColFeet, halfLap_);
-      current_[kColMph] = row0_[kColMph];
-      current_[kColAccel] = 0;
-      current_[kColThrottle] = -1;
-      current_[kColRpm] = row0_[kColRpm];
-      current_[kColTurn] = 1;
-      current_[kColRadius] = row0_[kColRadius];
-      current_[kColDownForce] = row0_[kColDownForce];
-      current_[kColCornerGs] = row0_[kColCornerGs];
-      const std::string& g = results_.Cell(0, kColCornerGs);
-      const char last = g.empty() ? ' ' : g.back();
-      cornerMark_ = last == 'S' || last == 'R' ? last : ' ';
-      if (!Guard(kStageEnd)) return Flow::kAbandoned;
-      WriteResultsRow();
-      return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
-    }
-
-    // J. Lift and brake.
-    const Flow j = StepJ();
-    if (j != Flow::kNext) return j;
-    if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::a, &Dynamics::ab, &Dynamics::lambda,
-                 &Dynamics::radius, &Dynamics::normal, &Dynamics::lateral))
-      return Flow::kAbandoned;
-
-    // K. A car that has stopped ends the table where its speed reached 0.
-    if (d_.v <= -0.05) {
-      InterpolateRow(kColMph, 0);
-      if (!Guard(kStageStopped)) return Flow::kAbandoned;
-      WriteResultsRow();
-      return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
-    }
-
-    // L. Interval row.
-    const double next = d_.tr + interval_;
-    if (!(d_.t < next)) {
-      d_.tr = next;
-      if (EventRow(kColTime, next) == Flow::kRestartRun) return Flow::kRestartRun;
-      if (!Guard(kStageReport)) return Flow::kAbandoned;
-    }
+    Flow f;
+    // The first time step stands at the apex: it neither moves the car nor reports progress,
+    // and it writes row 0.
+    if ((f = Integrate()) != Flow::kNext || (f = ReportProgress()) != Flow::kNext ||
+        (f = CoupleDrivetrain()) != Flow::kNext || (f = EngineAcceleration()) != Flow::kNext ||
+        (f = LimitBySection()) != Flow::kNext || (f = SetThrottle()) != Flow::kNext ||
+        (f = WriteApexRow()) != Flow::kNext || (f = FillCurrentRow()) != Flow::kNext ||
+        (f = FinishAtNextApex()) != Flow::kNext || (f = LiftAndBrake()) != Flow::kNext ||
+        (f = EndWhereStopped()) != Flow::kNext || (f = WriteIntervalRow()) != Flow::kNext)
+      return f;
     for (int c = 1; c < kLapResultColumns; ++c) previous_[c] = current_[c];
     firstStep_ = false;
   }
 }
 
-Flow LapRun::StepE() {
+// The car moves one time step at the acceleration of the step before.
+Flow LapRun::Integrate() {
+  if (firstStep_) return Flow::kNext;
+  d_.timeS = d_.timeS + kTimeStep;
+  d_.distanceFt =
+      d_.distanceFt + d_.speedMph * 1.47 * kTimeStep + 0.5 * d_.accelG * 32.2 * kTimeStep * kTimeStep;
+  d_.speedMph = d_.speedMph + d_.accelG * 32.2 / 1.47 * kTimeStep;
+  if (!GuardOf(kStageIntegrate, &Dynamics::timeS, &Dynamics::distanceFt, &Dynamics::speedMph))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// The progress window every 5 % of the half lap, and Cancel during a search.
+Flow LapRun::ReportProgress() {
+  if (firstStep_) return Flow::kNext;
+  const int percent = IntFloor(100 * d_.distanceFt / halfLap_);
+  if (percent > 5 * progressCounter_ && percent < 5 * (progressCounter_ + 1)) {
+    ctx_.progress.Update(progressCounter_ * 0.05, IntFloor(d_.distanceFt + 0.5), search_.pass);
+    if (search_.Running() && ctx_.progress.Cancelled()) search_.cancel = true;
+    if (search_.Running() && search_.cancel) {
+      results_.lastResultRow = -1;
+      return Flow::kCancelled;
+    }
+    ++progressCounter_;
+  }
+  if (++steps_ > kMaxSteps) return Abandon(kCannotFinishText);
+  return Flow::kNext;
+}
+
+// The clutch slips while the wheels turn the engine slower than it runs.
+Flow LapRun::CoupleDrivetrain() {
+  d_.wheelRpm = d_.speedMph / vc_.mphPerRpm;
+  if (d_.wheelRpm < d_.engineRpm) {
+    d_.clutchRatio = d_.wheelRpm / d_.engineRpm;
+    locked_ = false;
+  } else {
+    locked_ = true;
+    d_.engineRpm = d_.wheelRpm;
+    d_.clutchRatio = 1;
+  }
+  if (!GuardOf(kStageDrivetrain, &Dynamics::wheelRpm, &Dynamics::clutchRatio, &Dynamics::engineRpm))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// While braking the car follows the braking deceleration alone; roll-on and lift-off shape only
+// the engine's pull.
+Flow LapRun::EngineAcceleration() {
+  if (braking_) {
+    d_.engineRpm = d_.wheelRpm;
+    d_.accelG = d_.brakingAccelG;
+    d_.engineAccelG = d_.accelG;
+  } else {
+    const double ton = vc_.rollOnTime;
+    double rpm = d_.engineRpm;
+    const double torque = EngineTorqueAt(*curve_, rpm, 1, true).torque;
+    d_.engineRpm = rpm;
+    if (locked_) d_.engineRpm = d_.wheelRpm / d_.clutchRatio;
+    locked_ = !(d_.clutchRatio < 0.9);
+    const double resistance = ResistanceTorque(vc_, d_.speedMph, d_.radiusFt);
+    d_.accelG = AccelerationFromTorque(vc_, torque, 1, resistance, locked_);
+    // The unlimited acceleration is the engine's, before the throttle is rolled on or lifted.
+    d_.engineAccelG = d_.accelG;
+    if (d_.timeS < ton) {
+      d_.throttleFraction = d_.timeS / ton;
+      d_.accelG = d_.accelG * d_.throttleFraction;
+    }
+    if (d_.liftFraction < 1) {
+      d_.throttleFraction = d_.liftFraction;
+      d_.accelG = d_.accelG * d_.liftFraction;
+    }
+    if (firstStep_ && d_.engineAccelG < 0) {
+      // The engine cannot hold the apex speed: try the half lap again 0.5 % slower.
+      if (!(apexSpeed_ * 0.995 >= 1)) return Abandon(kCannotHoldSpeedText);
+      apexSpeed_ *= 0.995;
+      apexRpm_ *= 0.995;
+      startRpm_ *= 0.995;
+      ++lap_.apexRestarts;
+      return Flow::kRestartHalfLap;
+    }
+  }
+  if (!GuardOf(kStageAcceleration, &Dynamics::accelG, &Dynamics::engineAccelG, &Dynamics::engineRpm,
+               &Dynamics::throttleFraction))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// The traction, grip and rollover limits of the section the car is in.
+Flow LapRun::LimitBySection() {
+  if (braking_) return Flow::kNext;
+  LimitAcceleration();
+  if (!GuardOf(kStageSection, &Dynamics::accelG, &Dynamics::radiusFt, &Dynamics::normalLoad,
+               &Dynamics::lateralG, &Dynamics::aeroShare, &Dynamics::gripReserve))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+Flow LapRun::SetThrottle() {
+  const double ton = vc_.rollOnTime;
+  d_.previousAccelG = d_.accelG;
+  d_.previousDistanceFt = d_.distanceFt;
+  double pct;
+  if (d_.timeS < ton || d_.liftFraction < 1) {
+    pct = d_.throttleFraction * 100;
+  } else if (d_.accelG == 0 || d_.engineAccelG == 0) {
+    pct = 0;
+  } else {
+    pct = d_.accelG / d_.engineAccelG * 100;
+  }
+  if (pct > 100) pct = 100;
+  d_.throttlePct = pct;
+  if (!GuardOf(kStageThrottle, &Dynamics::throttlePct)) return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// Row 0 at the apex, on the first time step.
+Flow LapRun::WriteApexRow() {
+  if (!firstStep_) return Flow::kNext;
+  FillBuffer();
+  const LoadFactorSet lf =
+      LoadFactors(BankAt(d_.radiusFt), vc_.liftFactor, d_.radiusFt, d_.speedMph, vc_.weight);
+  d_.normalLoad = lf.normal;
+  d_.lateralG = lf.lateral;
+  d_.aeroShare = lf.aero;
+  current_[kColDownForce] = d_.normalLoad;
+  current_[kColCornerGs] = d_.lateralG;
+  if (!Guard(kStageFirstRow)) return Flow::kAbandoned;
+  WriteResultsRow();
+  if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
+  row0_ = current_;
+  previous_ = current_;
+  return Flow::kNext;
+}
+
+// The current row's numbers, with the load factors where the car is on a radius.
+Flow LapRun::FillCurrentRow() {
+  FillBuffer();
+  if (d_.radiusFt > 0) {
+    const LoadFactorSet lf =
+        LoadFactors(BankAt(d_.radiusFt), vc_.liftFactor, d_.radiusFt, d_.speedMph, vc_.weight);
+    d_.normalLoad = lf.normal;
+    d_.lateralG = lf.lateral;
+    d_.aeroShare = lf.aero;
+  }
+  current_[kColDownForce] = d_.normalLoad;
+  current_[kColCornerGs] = d_.lateralG;
+  if (!GuardOf(kStageBuffer, &Dynamics::normalLoad, &Dynamics::lateralG, &Dynamics::aeroShare))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// At the apex of the next turn the final row repeats the apex of row 0.
+Flow LapRun::FinishAtNextApex() {
+  if (!(d_.distanceFt >= halfLap_)) return Flow::kNext;
+  InterpolateRow(kColFeet, halfLap_);
+  current_[kColMph] = row0_[kColMph];
+  current_[kColAccel] = 0;
+  current_[kColThrottle] = -1;
+  current_[kColRpm] = row0_[kColRpm];
+  current_[kColTurn] = 1;
+  current_[kColRadius] = row0_[kColRadius];
+  current_[kColDownForce] = row0_[kColDownForce];
+  current_[kColCornerGs] = row0_[kColCornerGs];
+  const char apexMark = results_.CornerMark(0);
+  cornerMark_ = apexMark == 'S' || apexMark == 'R' ? apexMark : ' ';
+  if (!Guard(kStageEnd)) return Flow::kAbandoned;
+  WriteResultsRow();
+  return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
+}
+
+Flow LapRun::LiftAndBrake() {
+  const Flow f = LiftOrBrakeForTurn();
+  if (f != Flow::kNext) return f;
+  if (!GuardOf(kStageBraking, &Dynamics::speedMph, &Dynamics::accelG, &Dynamics::brakingAccelG,
+               &Dynamics::liftFraction, &Dynamics::radiusFt, &Dynamics::normalLoad, &Dynamics::lateralG))
+    return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+// A car that has stopped ends the table where its speed reached 0.
+Flow LapRun::EndWhereStopped() {
+  if (!(d_.speedMph <= -0.05)) return Flow::kNext;
+  InterpolateRow(kColMph, 0);
+  if (!Guard(kStageStopped)) return Flow::kAbandoned;
+  WriteResultsRow();
+  return AfterWrite() == Flow::kRestartRun ? Flow::kRestartRun : Flow::kFinished;
+}
+
+// A row at every report interval.
+Flow LapRun::WriteIntervalRow() {
+  const double next = d_.lastReportTimeS + interval_;
+  if (d_.timeS < next) return Flow::kNext;
+  d_.lastReportTimeS = next;
+  if (EventRow(kColTime, next) == Flow::kRestartRun) return Flow::kRestartRun;
+  if (!Guard(kStageReport)) return Flow::kAbandoned;
+  return Flow::kNext;
+}
+
+void LapRun::LimitAcceleration() {
   const TurnModel& tm = *turn_;
   const double W = vc_.weight;
-  const double s = d_.s;
+  const double s = d_.distanceFt;
   accelMark_ = 'N';
   cornerMark_ = ' ';
   if (dt_ < s && s < dn_) {
-    d_.radius = -1;
-    const LoadFactorSet lf = LoadFactors(vc_, vc_.bank, vc_.liftFactor, -1, d_.v, W);
-    d_.normal = lf.normal;
-    d_.lateral = lf.lateral;
-    d_.aero = lf.aero;
-    const TractionResult tl = TractionLimit(vc_, d_.normal, d_.lateral, d_.aero, d_.a, d_.v);
-    d_.reserve = tl.reserve;
-    if (d_.a > tl.limit) {
-      d_.a = tl.limit;
+    d_.radiusFt = -1;
+    const LoadFactorSet lf = LoadFactors(BankAt(-1), vc_.liftFactor, -1, d_.speedMph, W);
+    d_.normalLoad = lf.normal;
+    d_.lateralG = lf.lateral;
+    d_.aeroShare = lf.aero;
+    const TractionResult tl =
+        TractionLimit(vc_, d_.normalLoad, d_.lateralG, d_.aeroShare, d_.accelG, d_.speedMph);
+    d_.gripReserve = tl.reserve;
+    if (d_.accelG > tl.limit) {
+      d_.accelG = tl.limit;
       if (vc_.accelFactor2 > 0.8) accelMark_ = 'S';
     }
-    return Flow::kNext;
+    return;
   }
   const bool exitHalf = s <= dt_;
   int i;
   if (exitHalf) {
-    i = tm.n;
-    for (int j = mid_; j <= tm.n; ++j) {
-      if (tm.s[j] - dt_ > s) {
-        i = j;
-        break;
-      }
-    }
+    i = ExitPoint(s);
   } else {
     i = EntryPoint(s);
   }
-  const TractionResult tl = TractionLimit(vc_, d_.normal, d_.lateral, d_.aero, d_.a, d_.v);
-  d_.reserve = tl.reserve;
-  if (d_.a > tl.limit) {
-    d_.a = tl.limit;
+  const TractionResult tl =
+      TractionLimit(vc_, d_.normalLoad, d_.lateralG, d_.aeroShare, d_.accelG, d_.speedMph);
+  d_.gripReserve = tl.reserve;
+  if (d_.accelG > tl.limit) {
+    d_.accelG = tl.limit;
     if (vc_.accelFactor2 > 0.8) accelMark_ = 'S';
   }
   const double ri = tm.r[i];
-  const double vcorner = CornerSpeedLimit(vc_, d_.reserve, vc_.bank, vc_.liftFactor, ri, W);
-  if (d_.v > 0.95 * vcorner && vc_.accelFactor2 > 0.8) cornerMark_ = 'S';
-  const double vroll = RolloverSpeed(vc_, W, vc_.bank, vc_.averageTrack, vc_.cgHeight, ri, vc_.liftFactor);
-  if (d_.v > 0.9 * vroll) {
-    d_.a = 0;
+  const double vcorner = CornerSpeedLimit(d_.gripReserve, BankAt(ri), vc_.liftFactor, ri, W);
+  if (d_.speedMph > 0.95 * vcorner && vc_.accelFactor2 > 0.8) cornerMark_ = 'S';
+  const double vroll = RolloverSpeed(W, BankAt(ri), vc_.averageTrack, vc_.cgHeight, ri, vc_.liftFactor);
+  if (d_.speedMph > 0.9 * vroll) {
+    d_.accelG = 0;
     accelMark_ = 'N';
     cornerMark_ = 'R';
   }
   // Blend the acceleration toward the next turn point so it changes smoothly along the turn.
   double f;
   if (exitHalf) {
-    f = 1 - (s - d_.sp) / ((tm.s[i] - dt_) - d_.sp);
+    f = 1 - (s - d_.previousDistanceFt) / ((tm.s[i] - dt_) - d_.previousDistanceFt);
   } else {
     const double ahead = tm.s[i] - (s - dn_);
-    f = ahead / ((s - d_.sp) + ahead);
+    f = ahead / ((s - d_.previousDistanceFt) + ahead);
   }
-  d_.a = d_.ap + (1 - f) * (d_.a - d_.ap);
-  d_.radius = ri;
-  return Flow::kNext;
+  d_.accelG = d_.previousAccelG + (1 - f) * (d_.accelG - d_.previousAccelG);
+  d_.radiusFt = ri;
+}
+
+// First point of the exit half beyond distance s, from the apex point on; the last point when
+// there is none. The car mostly moves forward, so the search goes on from where the last one
+// ended unless the car stands before where it stood then.
+int LapRun::ExitPoint(double s) {
+  const TurnModel& tm = *turn_;
+  int j = s >= exitSearchFromFt_ ? exitSearchIndex_ : mid_;
+  while (j <= tm.n && !(tm.s[j] - dt_ > s)) ++j;
+  exitSearchFromFt_ = s;
+  exitSearchIndex_ = j;
+  return j <= tm.n ? j : tm.n;
 }
 
 // First point of the entry half from the search start to the apex beyond distance s of the
@@ -522,45 +654,45 @@ int LapRun::EntryPoint(double s) const {
   return mid_ + 1;
 }
 
-Flow LapRun::StepJ() {
+Flow LapRun::LiftOrBrakeForTurn() {
   const TurnModel& tm = *turn_;
   const CorneringEnvelope& env = *env_;
   const double m = transition_;
-  if (braking_ && d_.s < dn_) return Flow::kNext;  // constant deceleration on the straight
+  if (braking_ && d_.distanceFt < dn_) return Flow::kNext;  // constant deceleration on the straight
 
   if (braking_) {
     // On the envelope into the apex. The envelope ends at the apex, so the point stays there.
-    const int i = std::clamp(EntryPoint(d_.s), 2, std::max(mid_, 2));
+    const int i = std::clamp(EntryPoint(d_.distanceFt), 2, std::max(mid_, 2));
     searchStart_ = i - 1;
-    const double f = (d_.s - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
+    const double f = (d_.distanceFt - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
     cornerMark_ = f < 0.5 ? env.mark[i - 1] : env.mark[i];
     if (cornerMark_ != 'R' && cornerMark_ != 'S') cornerMark_ = ' ';
-    d_.ab = Lerp(env.brakingG, i, f);
-    d_.a = d_.ab;
-    d_.v = Lerp(env.speed, i, f);
-    d_.lateral = Lerp(env.lateralG, i, f);
-    d_.normal = Lerp(env.loadFactor, i, f);
-    d_.radius = Lerp(tm.r, i, f);
+    d_.brakingAccelG = Lerp(env.brakingG, i, f);
+    d_.accelG = d_.brakingAccelG;
+    d_.speedMph = Lerp(env.speed, i, f);
+    d_.lateralG = Lerp(env.lateralG, i, f);
+    d_.normalLoad = Lerp(env.loadFactor, i, f);
+    d_.radiusFt = Lerp(tm.r, i, f);
     return Flow::kNext;
   }
 
-  if (d_.s <= dn_) {
+  if (d_.distanceFt <= dn_) {
     // On the straight: brake when the distance left just covers braking to the turn entry.
-    double tb = (d_.v - env.speed[1]) * 1.47 / 32.2 / brakingGrip_;
+    double tb = (d_.speedMph - env.speed[1]) * 1.47 / 32.2 / brakingGrip_;
     if (!GuardValue(tb, 0, kStageBraking)) return Flow::kAbandoned;
-    double db = d_.v * 1.47 * tb - 0.5 * brakingGrip_ * 32.2 * tb * tb;
+    double db = d_.speedMph * 1.47 * tb - 0.5 * brakingGrip_ * 32.2 * tb * tb;
     if (!GuardValue(db, 0, kStageBraking)) return Flow::kAbandoned;
-    d_.lambda = 1;
-    if ((dn_ - d_.s) - db < m) d_.lambda = std::max(0.0, ((dn_ - d_.s) - db) / m);
-    if (!GuardOf(kStageBraking, &Dynamics::lambda)) return Flow::kAbandoned;
-    if (db >= dn_ - d_.s) {
+    d_.liftFraction = 1;
+    if ((dn_ - d_.distanceFt) - db < m) d_.liftFraction = std::max(0.0, ((dn_ - d_.distanceFt) - db) / m);
+    if (!GuardOf(kStageBraking, &Dynamics::liftFraction)) return Flow::kAbandoned;
+    if (db >= dn_ - d_.distanceFt) {
       if (EventRow(kColFeet, dn_ - db) == Flow::kRestartRun) return Flow::kRestartRun;
       braking_ = true;
-      d_.ab = -brakingGrip_;
-      d_.a = d_.ab;
-      current_[kColAccel] = d_.a;
+      d_.brakingAccelG = -brakingGrip_;
+      d_.accelG = d_.brakingAccelG;
+      current_[kColAccel] = d_.accelG;
       accelMark_ = 'N';
-      if (!GuardOf(kStageBraking, &Dynamics::a, &Dynamics::ab)) return Flow::kAbandoned;
+      if (!GuardOf(kStageBraking, &Dynamics::accelG, &Dynamics::brakingAccelG)) return Flow::kAbandoned;
       WriteResultsRow();
       if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
       ReportSkip();
@@ -569,23 +701,23 @@ Flow LapRun::StepJ() {
   }
 
   // In the turn entry before braking: lift as the envelope comes near, brake when it is reached.
-  const int i = std::clamp(EntryPoint(d_.s), 2, std::max(mid_, 2));
+  const int i = std::clamp(EntryPoint(d_.distanceFt), 2, std::max(mid_, 2));
   searchStart_ = i - 1;
-  const double f = (d_.s - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
+  const double f = (d_.distanceFt - dn_ - tm.s[i - 1]) / (tm.s[i] - tm.s[i - 1]);
   const double ve = Lerp(env.speed, i, f);
-  d_.lambda = 1;
-  double te = (ve - d_.v) / (brakingGrip_ * 32.2);
+  d_.liftFraction = 1;
+  double te = (ve - d_.speedMph) / (brakingGrip_ * 32.2);
   if (!GuardValue(te, 0, kStageBraking)) return Flow::kAbandoned;
-  if (d_.v * te < m) d_.lambda = std::max(0.0, d_.v * te / m);
-  if (!GuardOf(kStageBraking, &Dynamics::lambda)) return Flow::kAbandoned;
-  if (ve > d_.v) return Flow::kNext;
-  d_.v = ve;
-  d_.ab = Lerp(env.brakingG, i, f);
-  if (!GuardOf(kStageBraking, &Dynamics::v, &Dynamics::ab)) return Flow::kAbandoned;
-  if (EventRow(kColFeet, d_.s) == Flow::kRestartRun) return Flow::kRestartRun;
+  if (d_.speedMph * te < m) d_.liftFraction = std::max(0.0, d_.speedMph * te / m);
+  if (!GuardOf(kStageBraking, &Dynamics::liftFraction)) return Flow::kAbandoned;
+  if (ve > d_.speedMph) return Flow::kNext;
+  d_.speedMph = ve;
+  d_.brakingAccelG = Lerp(env.brakingG, i, f);
+  if (!GuardOf(kStageBraking, &Dynamics::speedMph, &Dynamics::brakingAccelG)) return Flow::kAbandoned;
+  if (EventRow(kColFeet, d_.distanceFt) == Flow::kRestartRun) return Flow::kRestartRun;
   braking_ = true;
-  d_.a = d_.ab;
-  current_[kColAccel] = d_.a;
+  d_.accelG = d_.brakingAccelG;
+  current_[kColAccel] = d_.accelG;
   accelMark_ = 'N';
   d_.throttlePct = 0;
   current_[kColThrottle] = 0;
@@ -597,14 +729,14 @@ Flow LapRun::StepJ() {
 
 void LapRun::FillBuffer() {
   current_[kColGear] = kGear;
-  current_[kColTime] = d_.t;
-  current_[kColFeet] = d_.s;
-  current_[kColMph] = d_.v;
-  current_[kColAccel] = d_.a;
+  current_[kColTime] = d_.timeS;
+  current_[kColFeet] = d_.distanceFt;
+  current_[kColMph] = d_.speedMph;
+  current_[kColAccel] = d_.accelG;
   current_[kColThrottle] = d_.throttlePct;
-  current_[kColRpm] = d_.re;
+  current_[kColRpm] = d_.engineRpm;
   current_[kColTurn] = TurnCode();
-  current_[kColRadius] = d_.radius;
+  current_[kColRadius] = d_.radiusFt;
   current_[kColSpare] = 0;
 }
 
@@ -618,31 +750,45 @@ Flow LapRun::EventRow(int column, double target) {
   InterpolateRow(column, target);
   // A row that would fall before the last written one (rounded to the hundredth shown) is left out.
   const double tw = IntFloor(100 * current_[kColTime] + 0.5) / 100.0 + 0.005;
-  if (tw < NumericValue(results_.Cell(lastWritten_, kColTime))) return Flow::kNext;
+  if (BeforeLastWrittenTime(tw)) return Flow::kNext;
   for (int c = 1; c < kLapResultColumns; ++c) {
     if (!Usable(current_[c])) current_[c] = previous_[c];
   }
   WriteResultsRow();
   if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
   // Stepping goes on from the reported point.
-  d_.t = current_[kColTime];
-  d_.s = current_[kColFeet];
-  d_.v = current_[kColMph];
-  d_.a = current_[kColAccel];
+  d_.timeS = current_[kColTime];
+  d_.distanceFt = current_[kColFeet];
+  d_.speedMph = current_[kColMph];
+  d_.accelG = current_[kColAccel];
   d_.throttlePct = current_[kColThrottle];
-  d_.re = current_[kColRpm];
-  d_.normal = current_[kColDownForce];
-  d_.lateral = current_[kColCornerGs];
+  d_.engineRpm = current_[kColRpm];
+  d_.normalLoad = current_[kColDownForce];
+  d_.lateralG = current_[kColCornerGs];
   return Flow::kNext;
 }
 
+bool LapRun::BeforeLastWrittenTime(double seconds) const {
+  // The time shown in the last written row lies within half a hundredth of the time it was
+  // written from; only a time that close needs the shown text itself.
+  constexpr double kShownWithin = 0.006;
+  const double written = lastWrittenTimeS_;
+  if (std::fabs(written) < 1e9) {
+    if (seconds < written - kShownWithin) return true;
+    if (seconds >= written + kShownWithin) return false;
+  }
+  return seconds < results_.ShownValue(lastWritten_, kColTime);
+}
+
 void LapRun::ReportSkip() {
-  if (std::fabs(d_.t - (d_.tr + interval_)) < 0.02) d_.tr = d_.tr + interval_;
+  if (std::fabs(d_.timeS - (d_.lastReportTimeS + interval_)) < 0.02)
+    d_.lastReportTimeS = d_.lastReportTimeS + interval_;
 }
 
 void LapRun::WriteResultsRow() {
-  FormatResultsRow(current_, vc_.weight, braking_, accelMark_, cornerMark_, results_.cells[rowIndex_]);
+  results_.SetRow(rowIndex_, ResultRowNumbers{current_, vc_.weight, braking_, accelMark_, cornerMark_});
   lastWritten_ = rowIndex_;
+  lastWrittenTimeS_ = current_[kColTime];
   ++rowIndex_;
   if (search_.Running()) {
     // A search reads only the lap time and RPMs: when the table is full, the last row keeps
@@ -762,8 +908,8 @@ void LapRun::RunEnd() {
     AutomaticRunSummary run;
     run.highestCurveRpm = highestRpm_;
     run.apexRpmCell = results_.Cell(0, kColRpm);
-    run.lastRowTime = NumericValue(results_.Cell(last, kColTime));
-    run.lastRowFeet = NumericValue(results_.Cell(last, kColFeet));
+    run.lastRowTime = results_.ShownValue(last, kColTime);
+    run.lastRowFeet = results_.ShownValue(last, kColFeet);
     run.infieldWidthText = specs_.Text(kTrackInfieldWidth);
     run.bankingText = specs_.Text(kTrackBanking);
     run.vehicleName = specs_.DisplayName(kKindVehicle);
@@ -773,7 +919,7 @@ void LapRun::RunEnd() {
   }
   if (!ctx_.listener) return;
   double highest = -10000;
-  for (int r = 0; r <= last; ++r) highest = std::max(highest, NumericValue(results_.Cell(r, kColRpm)));
+  for (int r = 0; r <= last; ++r) highest = std::max(highest, results_.ShownValue(r, kColRpm));
   const LapSummary summary = SummarizeLap(results_);
   HistoryTest test;
   test.vehicleName = specs_.DisplayName(kKindVehicle);
@@ -809,37 +955,8 @@ double ReportInterval(const LapContext& ctx) {
 }
 
 int RunLapSimulation(LapContext& ctx) {
-  LapRun run(ctx);
+  LapRun run(ctx, false);
   return run.Run();
-}
-
-void FormatResultsRow(const std::array<double, kLapResultColumns>& v, double weightLb, bool braking,
-                      char accelMark, char cornerMark, std::array<std::string, kLapResultColumns>& cells) {
-  // The plain number-to-text form of a whole number: a blank before it unless it is negative.
-  const int gear = RoundHalfAway(v[kColGear]);
-  cells[kColGear] = (gear < 0 ? "" : " ") + std::to_string(gear);
-  FormatNumberInto(v[kColTime], "#####.00", cells[kColTime]);
-  FormatNumberInto(v[kColFeet], "####0", cells[kColFeet]);
-  FormatNumberInto(v[kColMph], "#####.0", cells[kColMph]);
-  FormatNumberInto(v[kColAccel], "#####.00", cells[kColAccel]);
-  if (accelMark == 'S') cells[kColAccel] += 'S';
-  if (braking) {
-    cells[kColThrottle] = " - ";
-  } else {
-    FormatNumberInto(v[kColThrottle], "####0", cells[kColThrottle]);
-  }
-  FormatNumberInto(v[kColRpm], "####0", cells[kColRpm]);
-  cells[kColTurn] = v[kColTurn] == 0 ? " - " : v[kColTurn] < 0 ? "2/4" : "3/1";
-  if (v[kColRadius] < 0) {
-    cells[kColRadius] = " - ";
-    cells[kColTurn] = " - ";
-  } else {
-    FormatNumberInto(v[kColRadius], "####0", cells[kColRadius]);
-  }
-  FormatNumberInto(v[kColDownForce] * weightLb - weightLb, "####0", cells[kColDownForce]);
-  FormatNumberInto(v[kColCornerGs], "#####.00", cells[kColCornerGs]);
-  if (cornerMark == 'R' || cornerMark == 'S') cells[kColCornerGs] += cornerMark;
-  FormatNumberInto(v[kColSpare], "####0", cells[kColSpare]);
 }
 
 std::string RunErrorText(int errorNumber, int stage) {
@@ -869,7 +986,10 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   SimState& sim = ctx.sim;
 
   sim.air = ComputeAirConditions(specs);
-  sim.torqueCurve = BuildTorqueCurve(specs.powerCurve, sim.air.powerCorrectionFactor);
+  // A build that moved a repeated RPM in the table is built again by the run from the table as
+  // it is now, as the run always reads the table it finds.
+  bool tableChanged = false;
+  sim.torqueCurve = sim.torqueCurveCache.Build(specs.powerCurve, sim.air.powerCorrectionFactor, tableChanged);
   const InputCheckEnvironment env{ctx.dialogs, ctx.folder, ctx.startMode == StartMode::kEngineAutomatic,
                                   specs.DisplayName(kKindVehicle)};
   const InputCheckOutcome checks = CheckCalculationInputs(specs, sim.torqueCurve.peakHp,
@@ -888,7 +1008,8 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   ctx.progress.Begin(searching ? lap.search.progressExplanation : std::string());
 
   lap.tableOverflowState = kOverflowAsk;
-  out.lastResultRow = RunLapSimulation(ctx);
+  LapRun run(ctx, !tableChanged);
+  out.lastResultRow = run.Run();
   out.status = out.lastResultRow >= 0 ? CalculationStatus::kOk : CalculationStatus::kAbandoned;
   if (out.status == CalculationStatus::kAbandoned) out.message = lap.stopReason;
 

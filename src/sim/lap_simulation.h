@@ -79,13 +79,6 @@ class PerformanceCalculator : public LapRunner {
   LapContext ctx_;
 };
 
-// The cell texts of one results row from its numbers (columns as in LapResults; column 9 is the
-// normal load factor N, column 10 the lateral G): weight in lb for the downforce column,
-// braking shows " - " as throttle, accelMark 'S' marks traction-limited acceleration,
-// cornerMark 'R' or 'S' marks a rollover- or grip-limited corner.
-void FormatResultsRow(const std::array<double, kLapResultColumns>& values, double weightLb, bool braking,
-                      char accelMark, char cornerMark, std::array<std::string, kLapResultColumns>& cells);
-
 // Texts of the run's messages.
 std::string RunErrorText(int errorNumber, int stage);
 extern const char* const kRunErrorTitle;

@@ -41,9 +41,7 @@ double RatioOr(double a, double b, double previous) {
   return std::isfinite(r) ? r : previous;
 }
 
-double Cell(const LapResults& results, int row, int column) {
-  return NumericValue(results.Cell(row, column));
-}
+double Cell(const LapResults& results, int row, int column) { return results.ShownValue(row, column); }
 
 // The item text at an index of a pick-list's COMBO file; "" when there is none.
 std::string ItemText(const ProgramFolder& folder, SpecSlot slot, int index) {

@@ -15,6 +15,7 @@ struct SimState {
   // screens show.
   AirConditions air;
   TorqueCurve torqueCurve;
+  TorqueCurveCache torqueCurveCache;
   EstimatedCurve estimatedCurve;
 };
 

@@ -2,6 +2,7 @@
 #include "sim/torque_curve.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sim/finite.h"
 
@@ -23,6 +24,19 @@ TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor) {
     // A torque no engine has (from a damaged file) is held within the model's range.
     curve.points[i].torque = ModelRange(prepared.points[i].torque * factor);
   }
+  return curve;
+}
+
+const TorqueCurve& TorqueCurveCache::Build(PowerCurveTable& entered, double factor, bool& tableChanged) {
+  tableChanged = false;
+  // Compared bit for bit, so that even a correction of -0 against 0 counts as a change.
+  if (built && std::memcmp(&factor, &correctionFactor, sizeof factor) == 0 && entered == table) return curve;
+  const PowerCurveTable before = entered;
+  curve = BuildTorqueCurve(entered, factor);
+  tableChanged = !(entered == before);
+  built = !tableChanged;
+  table = entered;
+  correctionFactor = factor;
   return curve;
 }
 

@@ -33,6 +33,19 @@ struct TorqueCurve {
 // already in the curve is moved up (Int(RPM + 1.5)) in the table as well.
 TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor);
 
+// The curve of the last calculation with the table it was built from, so that a calculation
+// with an unchanged power curve and correction does not read the table's texts again. Only a
+// table the build left as it was is kept: building again from it gives the same curve.
+struct TorqueCurveCache {
+  bool built = false;
+  PowerCurveTable table{};
+  double correctionFactor = 0;
+  TorqueCurve curve;
+  // The curve for the table (which the build may change, as BuildTorqueCurve does); tableChanged
+  // tells whether it did.
+  const TorqueCurve& Build(PowerCurveTable& table, double correctionFactor, bool& tableChanged);
+};
+
 struct EngineOutput {
   double torque = 0;  // lb-ft
   double hp = 0;

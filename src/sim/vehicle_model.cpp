@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sim/bank_trig.h"
 #include "sim/finite.h"
 #include "sim/torque_curve.h"
 
@@ -157,12 +158,18 @@ double EffectiveBank(const VehicleConstants& vc, double bankRad, double radiusFt
   return vc.straightBank + (vc.bankBlendRadius / radiusFt) * (bankRad - vc.straightBank);
 }
 
+BankTrig BankTrigOf(double theta) { return BankTrig{theta, std::sin(theta), std::cos(theta)}; }
+
 LoadFactorSet LoadFactors(const VehicleConstants& vc, double bankRad, double liftFactor, double radiusFt,
                           double mph, double weightLb) {
+  return LoadFactors(BankTrigOf(EffectiveBank(vc, bankRad, radiusFt)), liftFactor, radiusFt, mph, weightLb);
+}
+
+LoadFactorSet LoadFactors(const BankTrig& bank, double liftFactor, double radiusFt, double mph,
+                          double weightLb) {
   const double v2 = (1.47 * mph) * (1.47 * mph);
-  const double theta = EffectiveBank(vc, bankRad, radiusFt);
-  const double sinT = std::sin(theta);
-  const double cosT = std::cos(theta);
+  const double sinT = bank.sin;
+  const double cosT = bank.cos;
   LoadFactorSet f;
   f.cosBank = cosT;
   f.aero = weightLb != 0 ? -v2 * liftFactor / weightLb * 0.0311 : 0;
@@ -183,9 +190,15 @@ LoadFactorSet LoadFactors(const VehicleConstants& vc, double bankRad, double lif
 double CornerSpeedLimit(const VehicleConstants& vc, double grip, double bankRad, double liftFactor,
                         double radiusFt, double weightLb) {
   if (!(radiusFt > 0)) return 10000;
-  const double theta = EffectiveBank(vc, bankRad, radiusFt);
-  const double sinT = std::sin(theta);
-  const double cosT = std::cos(theta);
+  return CornerSpeedLimit(grip, BankTrigOf(EffectiveBank(vc, bankRad, radiusFt)), liftFactor, radiusFt,
+                          weightLb);
+}
+
+double CornerSpeedLimit(double grip, const BankTrig& bank, double liftFactor, double radiusFt,
+                        double weightLb) {
+  if (!(radiusFt > 0)) return 10000;
+  const double sinT = bank.sin;
+  const double cosT = bank.cos;
   const double aero = weightLb != 0 ? grip * liftFactor / weightLb : 0;
   const double denominator = cosT / radiusFt + aero - grip * sinT / radiusFt;
   const double v2 = 32.17 * (grip * cosT + sinT) / denominator;
@@ -197,9 +210,15 @@ double CornerSpeedLimit(const VehicleConstants& vc, double grip, double bankRad,
 double RolloverSpeed(const VehicleConstants& vc, double weightLb, double bankRad, double averageTrackFt,
                      double cgHeightIn, double radiusFt, double liftFactor) {
   if (!(radiusFt > 0)) return 10000;
-  const double theta = EffectiveBank(vc, bankRad, radiusFt);
-  const double sinT = std::sin(theta);
-  const double cosT = std::cos(theta);
+  return RolloverSpeed(weightLb, BankTrigOf(EffectiveBank(vc, bankRad, radiusFt)), averageTrackFt, cgHeightIn,
+                       radiusFt, liftFactor);
+}
+
+double RolloverSpeed(double weightLb, const BankTrig& bank, double averageTrackFt, double cgHeightIn,
+                     double radiusFt, double liftFactor) {
+  if (!(radiusFt > 0)) return 10000;
+  const double sinT = bank.sin;
+  const double cosT = bank.cos;
   const double halfTrack = averageTrackFt / 2;
   const double hFt = cgHeightIn / 12;
   const double numerator = 32.17 * weightLb * (halfTrack * cosT + hFt * sinT);

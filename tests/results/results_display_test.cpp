@@ -151,7 +151,7 @@ TEST(CellDefinition, TipExampleUsesLastNonZeroColumn) {
       "(top of output), you would obtain a definition like:\n\nCornerGs =  1.24S at the conditions:\n\n.00 sec,  "
       "  80.0 MPH,    0 feet     from start of Turn 2.\n\nDefinition of CornerGs:  CornerGs is the cornering "
       "force which is throwing the car and the driver to the outside of the turn, measured in Gs.  p 69");
-  r.cells[1][10] = ".00";
+  r.MutableRow(1)[10] = ".00";
   EXPECT_NE(CellDefinitionExampleText(r).find("click on the 900 currently"), std::string::npos);
 }
 

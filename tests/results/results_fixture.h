@@ -18,7 +18,7 @@ inline LapResults MakeResults(const std::vector<Row>& rows) {
   LapResults r;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& x = rows[i];
-    auto& c = r.cells[i];
+    auto& c = r.MutableRow(static_cast<int>(i));
     c[0] = " 1";
     c[1] = x.time;
     c[2] = x.feet;

@@ -160,7 +160,7 @@ TEST(ResultsWindow, FewRowsAnsweredNoChangeNothing) {
 TEST(ResultsWindow, BeginnerTipsOnFirstResultsRolloverOverRevAndFourthRun) {
   Fixture f;
   f.state.core.config.beginnerLevel = 1;
-  f.lap.cells[3][kColCornerGs] = "1.30R";
+  f.lap.MutableRow(3)[kColCornerGs] = "1.30R";
   f.window.ShowResults();
   EXPECT_EQ(f.view.tips, (std::vector<int>{kTipCellDefinitions, kTipRollover}));
   ASSERT_EQ(f.dialogs.Shown().size(), 1u);
@@ -191,9 +191,9 @@ TEST(ResultsWindow, OverRevTipWhenHighRpmPullIsVeryWeak) {
   f.state.core.config.beginnerLevel = 1;
   f.state.core.config.tips.Set(kTipCellDefinitions, TipFlags::kNeverAgain);
   // Full-throttle rows past the 6500 RPM HP peak with almost no pull left.
-  f.lap.cells[5][kColRpm] = "7200";
-  f.lap.cells[5][kColAccel] = ".02";
-  f.lap.cells[6][kColAccel] = ".60";
+  f.lap.MutableRow(5)[kColRpm] = "7200";
+  f.lap.MutableRow(5)[kColAccel] = ".02";
+  f.lap.MutableRow(6)[kColAccel] = ".60";
   f.window.ShowResults();
   EXPECT_EQ(f.view.tips, (std::vector<int>{kTipOverRev}));
   EXPECT_EQ(f.view.notesCaption, "Notes Summary:  Engine RPM Very High.  Click on Notes for more Details.");
@@ -201,7 +201,7 @@ TEST(ResultsWindow, OverRevTipWhenHighRpmPullIsVeryWeak) {
 
 TEST(ResultsWindow, ExperiencedLevelShowsNoTips) {
   Fixture f;
-  f.lap.cells[3][kColCornerGs] = "1.30R";
+  f.lap.MutableRow(3)[kColCornerGs] = "1.30R";
   for (int i = 0; i < 4; ++i) f.window.ShowResults();
   EXPECT_TRUE(f.view.tips.empty());
 }

@@ -415,7 +415,7 @@ TEST(LapSimulation, RefusedByTheInputChecks) {
   CalculationOutcome out = h.Calculate();
   EXPECT_EQ(out.status, CalculationStatus::kRefused);
   EXPECT_EQ(out.problem, "Cubic Inches in the Engine Specs is blank and must be entered.");
-  EXPECT_EQ(h.lap.results.cells, before.cells);
+  EXPECT_EQ(h.lap.results.Texts(), before.Texts());
   EXPECT_EQ(h.lap.results.lastResultRow, before.lastResultRow);
   EXPECT_EQ(h.progress.begins, 1);  // no progress window for the refused run
 }
@@ -441,7 +441,7 @@ TEST(LapSimulation, SameCarSameLapWhateverRanBefore) {
   setUp(after.specs, "6.5");
   ASSERT_EQ(after.Calculate().status, CalculationStatus::kOk);
   EXPECT_EQ(after.lap.envelope.envelope.apexSpeed, fresh.lap.envelope.envelope.apexSpeed);
-  EXPECT_EQ(after.lap.results.cells, fresh.lap.results.cells);
+  EXPECT_EQ(after.lap.results.Texts(), fresh.lap.results.Texts());
 }
 
 TEST(LapSimulation, RepeatedRunsAreIdentical) {
@@ -449,7 +449,7 @@ TEST(LapSimulation, RepeatedRunsAreIdentical) {
   ASSERT_EQ(h.Calculate().status, CalculationStatus::kOk);
   const LapResults first = h.lap.results;
   ASSERT_EQ(h.Calculate().status, CalculationStatus::kOk);
-  EXPECT_EQ(h.lap.results.cells, first.cells);
+  EXPECT_EQ(h.lap.results.Texts(), first.Texts());
 }
 
 TEST(ReportInterval, FromTheShowDataItem) {

@@ -48,7 +48,7 @@ class FakeLap : public LapRunner {
     const int last = run.rows - 1;
     const int turnRows = last / 3;
     for (int row = 0; row <= last; ++row) {
-      auto& r = results_.cells[row];
+      auto& r = results_.MutableRow(row);
       const double f = static_cast<double>(row) / last;
       r[kColTime] = FormatNumber(row == last ? run.lapTime / 2 : f * run.lapTime / 2, "#####.00");
       double rpm = run.lowRpm + (run.highRpm - run.lowRpm) * std::sin(f * 3.14159);
