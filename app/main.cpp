@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     }
   }
   state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(args));
+  state.core.startedByTorqwell = ovw::IsEngineProgramMode(state.core.startMode);
 
   ovw::MainScreenHooks hooks;
   ovw::FilesWorkingCopy workingCopy(state);

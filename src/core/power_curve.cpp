@@ -71,4 +71,13 @@ PowerCurvePeaks PeaksOf(const PowerCurveTable& table) {
   return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
 }
 
+bool MatchesExampleEngine(const SpecStore& specs) { return !specs.Text(kMenuEngine, 6).empty(); }
+
+void ForgetExampleEngine(SpecStore& specs) {
+  if (!MatchesExampleEngine(specs)) return;
+  specs.SetText(kMenuEngine, 0, FormatNumber(RoundHalfEven(specs.Value(kMenuEngine, 7)), "#"));
+  specs.SetText(kMenuEngine, 6, "");
+  specs.SetText(kMenuEngine, 7, "");
+}
+
 }  // namespace ovw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/power_curve.h"
 #include "core/text_number.h"
 
 namespace ovw {
@@ -117,6 +118,8 @@ void SpecStore::ClearVehicle() {
 }
 
 void SpecStore::ClearEngine() {
+  // An erased engine matches no example any more.
+  ForgetExampleEngine(*this);
   powerCurve = PowerCurveTable{};
   comments[kKindEngine].clear();
   SetText(kMenuEngine, 1, "");
