@@ -71,13 +71,13 @@ PowerCurvePeaks PeaksOf(const PowerCurveTable& table) {
   return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
 }
 
-bool MatchesExampleEngine(const SpecStore& specs) { return !specs.Text(kMenuEngine, 6).empty(); }
+bool MatchesExampleEngine(const SpecStore& specs) { return !specs.Text(kMatchedExampleEngine).empty(); }
 
 void ForgetExampleEngine(SpecStore& specs) {
   if (!MatchesExampleEngine(specs)) return;
-  specs.SetText(kMenuEngine, 0, FormatNumber(RoundHalfEven(specs.Value(kMenuEngine, 7)), "#"));
-  specs.SetText(kMenuEngine, 6, "");
-  specs.SetText(kMenuEngine, 7, "");
+  specs.SetText(kPowerCurveMethod, FormatNumber(RoundHalfEven(specs.Value(kMatchedExampleMethod)), "#"));
+  specs.SetText(kMatchedExampleEngine, "");
+  specs.SetText(kMatchedExampleMethod, "");
 }
 
 }  // namespace ovw

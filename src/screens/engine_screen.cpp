@@ -113,11 +113,11 @@ void EngineScreen::Store() {
 void EngineScreen::RefillMethodList() {
   SpecField* f = MutableField(kEngineMethodSpec);
   if (!f) return;
-  std::vector<std::string> items = ReadComboFile(folder_, kMenuEngine, kEngineMethodSpec).value_or(f->items);
+  std::vector<std::string> items = ReadComboFile(folder_, kPowerCurveMethod).value_or(f->items);
   items.resize(std::min<size_t>(items.size(), 4));
-  if (MatchesExampleEngine(store_)) items.push_back(store_.Text(kMenuEngine, 6));
+  if (MatchesExampleEngine(store_)) items.push_back(store_.Text(kMatchedExampleEngine));
   f->items = std::move(items);
-  const int index = store_.PickIndex(kMenuEngine, kEngineMethodSpec);
+  const int index = store_.PickIndex(kPowerCurveMethod);
   // The list shows the method the store holds; choosing it here is no choice of the racer's,
   // so the store keeps its text (an empty method stays empty).
   f->selected = (index >= 0 && index < static_cast<int>(f->items.size())) ? index : -1;
@@ -127,8 +127,8 @@ void EngineScreen::RefillMethodList() {
 
 bool EngineScreen::ConfirmLeavingExample() {
   if (!MatchesExampleEngine(store_)) return true;
-  if (dialogs_.Ask(kExampleQuestionTitle, ExampleQuestionText(store_.Text(kMenuEngine, 6)), Buttons::YesNo,
-                   Answer::No) != Answer::Yes) {
+  if (dialogs_.Ask(kExampleQuestionTitle, ExampleQuestionText(store_.Text(kMatchedExampleEngine)),
+                   Buttons::YesNo, Answer::No) != Answer::Yes) {
     return false;
   }
   ForgetExampleEngine(store_);
@@ -345,11 +345,13 @@ void EngineScreen::Leave() {
   Store();
   // The older peak-value method: its peak RPMs must come in the right order. An example
   // engine's method stands behind method 4.
-  int method = RoundHalfEven(store_.Value(kMenuEngine, kEngineMethodSpec));
-  if (method == 4) method = RoundHalfEven(store_.Value(kMenuEngine, 7));
-  if (method == 1 && store_.Value(kMenuEngine, 3) > store_.Value(kMenuEngine, 5)) {
-    const std::string& tq = store_.Text(kMenuEngine, 3);
-    const std::string& hp = store_.Text(kMenuEngine, 5);
+  int method = RoundHalfEven(store_.Value(kPowerCurveMethod));
+  if (method == 4) method = RoundHalfEven(store_.Value(kMatchedExampleMethod));
+  constexpr SpecSlot kRpmAtPeakTorque{kMenuEngine, 3};
+  constexpr SpecSlot kRpmAtPeakHp{kMenuEngine, 5};
+  if (method == 1 && store_.Value(kRpmAtPeakTorque) > store_.Value(kRpmAtPeakHp)) {
+    const std::string& tq = store_.Text(kRpmAtPeakTorque);
+    const std::string& hp = store_.Text(kRpmAtPeakHp);
     dialogs_.Message(
         kImpossibleRpmTitle,
         "You have entered an 'RPM at Peak Torque' of " + tq +
@@ -421,8 +423,10 @@ void EngineScreen::DrawGraph(Picture& picture, bool thickLines) const {
   }
   if (!points.empty()) {
     const Point& end = points.back();
-    if (end.tq > 0) picture.Text(end.rpm, end.tq + 0.07 * top, PenColour::kBlue, "Tq");
-    if (end.hp > 0) picture.Text(end.rpm, end.hp + 0.07 * top, PenColour::kRed, "HP");
+    // The curve names stand just above the last point, inside the plot.
+    const double labelX = end.rpm - 0.04 * xSpan;
+    if (end.tq > 0) picture.Text(labelX, end.tq + 0.07 * top, PenColour::kBlue, "Tq");
+    if (end.hp > 0) picture.Text(labelX, end.hp + 0.07 * top, PenColour::kRed, "HP");
   }
 }
 

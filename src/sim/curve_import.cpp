@@ -139,7 +139,7 @@ CurveImportResult ImportEngineCurve(const EngineCurveFile& file, SpecStore& spec
     specs.powerCurve[row++] = {p.rpmText, CorrectedText(p.torque, r.correctionFactor),
                                CorrectedText(p.hp, r.correctionFactor)};
   }
-  specs.SetText(kMenuEngine, 1, file.displacementText);
+  specs.SetText(kCubicInches, file.displacementText);
   // A new curve is no example engine, whatever the engine was before.
   ForgetExampleEngine(specs);
   r.status = CurveImportStatus::kImported;

@@ -18,8 +18,8 @@ class ComponentFilesTest : public ScreensTest {
   ComponentFileCommands engine{state, kKindEngine};
 
   void SomeEngine() {
-    specs.SetText(kMenuEngine, 1, "358");
-    specs.SetText(kMenuEngine, 2, "1");
+    specs.SetText(kCubicInches, "358");
+    specs.SetText(kClutchFlywheel, "1");
     specs.powerCurve[0] = {"5000", "400", "381"};
     specs.comments[kKindEngine] = "fresh heads";
   }
@@ -51,7 +51,7 @@ TEST_F(ComponentFilesTest, NewEngineErasesOnlyOnceTheSpecsAreSafe) {
       return P("ENGINE/mine").string();
     };
     SomeEngine();
-    specs.SetText(kMenuEngine, 6, "Built-358-Super-Late-Model");
+    specs.SetText(kMatchedExampleEngine, "Built-358-Super-Late-Model");
     specs.changed = {0, c.changed ? 1 : 0, 0, 0};
     EXPECT_EQ(engine.New(), c.erased);
     EXPECT_EQ(specs.fileKind, kKindEngine);
@@ -62,9 +62,9 @@ TEST_F(ComponentFilesTest, NewEngineErasesOnlyOnceTheSpecsAreSafe) {
       EXPECT_EQ(fresh.Shown()[1].text, kSaveInputsText);
     }
     EXPECT_EQ(specs.powerCurve[0].rpm.empty(), c.erased);
-    EXPECT_EQ(specs.Text(kMenuEngine, 6).empty(), c.erased);  // an erased engine is no example
+    EXPECT_EQ(specs.Text(kMatchedExampleEngine).empty(), c.erased);  // an erased engine is no example
     if (c.erased) {
-      EXPECT_EQ(specs.Text(kMenuEngine, 2), "-1");
+      EXPECT_EQ(specs.Text(kClutchFlywheel), "-1");
       EXPECT_EQ(specs.changed.engine, 0);
       EXPECT_EQ(specs.changed.vehicle, 1);
     }

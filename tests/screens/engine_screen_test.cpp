@@ -34,9 +34,9 @@ class EngineScreenTest : public ScreensTest {
     specs.powerCurve[row] = {std::move(rpm), std::move(tq), std::move(hp)};
   }
   void MatchExample() {
-    specs.SetText(kMenuEngine, 0, "4");
-    specs.SetText(kMenuEngine, 6, "Built-358-Super-Late-Model");
-    specs.SetText(kMenuEngine, 7, "0");
+    specs.SetText(kPowerCurveMethod, "4");
+    specs.SetText(kMatchedExampleEngine, "Built-358-Super-Late-Model");
+    specs.SetText(kMatchedExampleMethod, "0");
   }
 };
 
@@ -146,7 +146,7 @@ TEST_F(EngineScreenTest, ChangingAnExampleAsksFirst) {
   EXPECT_FALSE(r.accepted);
   EXPECT_TRUE(r.focusBack);
   EXPECT_EQ(screen->Cell(0, kColumnTorque), "400");
-  EXPECT_EQ(specs.Text(kMenuEngine, 6), "Built-358-Super-Late-Model");
+  EXPECT_EQ(specs.Text(kMatchedExampleEngine), "Built-358-Super-Late-Model");
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, kExampleQuestionTitle);
   EXPECT_EQ(dialogs.Shown()[0].text,
@@ -157,9 +157,9 @@ TEST_F(EngineScreenTest, ChangingAnExampleAsksFirst) {
   dialogs.Answering(Answer::Yes);
   EXPECT_TRUE(Type(0, kColumnTorque, "410").accepted);
   EXPECT_EQ(screen->Cell(0, kColumnHp), "390");
-  EXPECT_EQ(specs.Text(kMenuEngine, 0), "");  // the example's method 0, written "#"
-  EXPECT_EQ(specs.Text(kMenuEngine, 6), "");
-  EXPECT_EQ(specs.Text(kMenuEngine, 7), "");
+  EXPECT_EQ(specs.Text(kPowerCurveMethod), "");  // the example's method 0, written "#"
+  EXPECT_EQ(specs.Text(kMatchedExampleEngine), "");
+  EXPECT_EQ(specs.Text(kMatchedExampleMethod), "");
   EXPECT_EQ(screen->Field(kEngineMethodSpec)->items.size(), 4u);
   EXPECT_EQ(screen->Selected(kEngineMethodSpec), -1);
 
@@ -168,11 +168,11 @@ TEST_F(EngineScreenTest, ChangingAnExampleAsksFirst) {
   screen->TextEdited(kDisplacementSpec, "362");
   EXPECT_TRUE(screen->FocusLeft(kDisplacementSpec).accepted);
   screen->Store();
-  EXPECT_EQ(specs.Text(kMenuEngine, 0), "");
+  EXPECT_EQ(specs.Text(kPowerCurveMethod), "");
 }
 
 TEST_F(EngineScreenTest, DisplacementQuestionAndDisplays) {
-  specs.SetText(kMenuEngine, 1, "358");
+  specs.SetText(kCubicInches, "358");
   MatchExample();
   Open();
   EXPECT_EQ(screen->CcText(), "5867.6");
@@ -239,7 +239,7 @@ TEST_F(EngineScreenTest, AddHpOnAnExampleAsksFirst) {
   EXPECT_EQ(dialogs.Shown().size(), 1u);
   dialogs.Answering(Answer::Yes).Typing("5");
   EXPECT_TRUE(screen->AddHp());
-  EXPECT_EQ(specs.Text(kMenuEngine, 6), "");
+  EXPECT_EQ(specs.Text(kMatchedExampleEngine), "");
 }
 
 TEST_F(EngineScreenTest, ReSortOrdersRowsAndDropsIncompleteOnes) {
@@ -298,7 +298,7 @@ TEST_F(EngineScreenTest, CleanUpQuestionOnLeaving) {
 
 TEST_F(EngineScreenTest, ImpossiblePeakRpmsWarnAnExampleUsingThePeakMethod) {
   MatchExample();
-  specs.SetText(kMenuEngine, 7, "1");
+  specs.SetText(kMatchedExampleMethod, "1");
   specs.SetText(kMenuEngine, 3, "6000");
   specs.SetText(kMenuEngine, 5, "5500");
   Open();
@@ -312,7 +312,7 @@ TEST_F(EngineScreenTest, ImpossiblePeakRpmsWarnAnExampleUsingThePeakMethod) {
       "You must either lower the 'RPM at Peak Torque' to less than 5500 or raise the 'RPM at Peak HP' to an "
       "RPM higher than 6000.");
   // The axle ratio in slot 14 has nothing to do with it.
-  specs.SetText(kMenuEngine, 7, "0");
+  specs.SetText(kMatchedExampleMethod, "0");
   specs.SetText(kMenuVehicle, 6, "2");
   ScriptedDialogs fresh;
   screen.emplace(specs, state.core.folder, fresh);

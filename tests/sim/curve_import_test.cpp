@@ -78,7 +78,7 @@ TEST(CurveImport, TwentyPointsKeepPointZeroAndSixToEighteen) {
   EXPECT_EQ(specs.powerCurve[0].rpm, "2000");
   EXPECT_EQ(specs.powerCurve[1].rpm, "3500");
   EXPECT_EQ(specs.powerCurve[13].rpm, "6500");
-  EXPECT_EQ(specs.Text(kMenuEngine, 1), "358");
+  EXPECT_EQ(specs.Text(kCubicInches), "358");
   EXPECT_EQ(specs.fileKind, kKindVehicle);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].title, kCurveSummaryTitle);
@@ -185,7 +185,7 @@ TEST(CurveImport, EveryRefusalLeavesTheEngineAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     SpecStore specs;
-    specs.SetText(kMenuEngine, 1, "350");
+    specs.SetText(kCubicInches, "350");
     specs.powerCurve[0] = {"5000", "400", "381"};
     ScriptedDialogs dialogs;
     CurveImportResult r =
@@ -193,7 +193,7 @@ TEST(CurveImport, EveryRefusalLeavesTheEngineAlone) {
     EXPECT_EQ(r.status, CurveImportStatus::kRefused);
     EXPECT_EQ(r.message, kCurveRefusedText);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kCurveRefusedText});
-    EXPECT_EQ(specs.Text(kMenuEngine, 1), "350");
+    EXPECT_EQ(specs.Text(kCubicInches), "350");
     EXPECT_EQ(specs.powerCurve[0].torque, "400");
     EXPECT_EQ(specs.fileKind, kKindVehicle);
   }
@@ -222,13 +222,13 @@ TEST(CurveImport, AutomaticFormAsksNothingAndTakesAnUnusualCurve) {
 
 TEST(CurveImport, AnImportedCurveIsNoExampleEngine) {
   SpecStore specs;
-  specs.SetText(kMenuEngine, 0, "4");
-  specs.SetText(kMenuEngine, 6, "358 Late Model");
-  specs.SetText(kMenuEngine, 7, "2");
+  specs.SetText(kPowerCurveMethod, "4");
+  specs.SetText(kMatchedExampleEngine, "358 Late Model");
+  specs.SetText(kMatchedExampleMethod, "2");
   ImportEngineCurve(Curve(TwentyPoints()), specs, nullptr, false);
-  EXPECT_EQ(specs.Text(kMenuEngine, 0), "2");
-  EXPECT_EQ(specs.Text(kMenuEngine, 6), "");
-  EXPECT_EQ(specs.Text(kMenuEngine, 7), "");
+  EXPECT_EQ(specs.Text(kPowerCurveMethod), "2");
+  EXPECT_EQ(specs.Text(kMatchedExampleEngine), "");
+  EXPECT_EQ(specs.Text(kMatchedExampleMethod), "");
 }
 
 TEST(CurveImport, DamagedFilesNeverImportNonsense) {
