@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     }
   }
   state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(app.remaining()));
+  state.core.startedByTorqwell = ovw::IsEngineProgramMode(state.core.startMode);
 
   ovw::MainScreenHooks hooks;
   ovw::FilesWorkingCopy workingCopy(state);

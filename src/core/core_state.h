@@ -3,8 +3,11 @@
 // temporary program folder.
 #pragma once
 
+#include <string>
+
 #include "core/baseline_plot_file.h"
 #include "core/config_file.h"
+#include "core/help_tips.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
 #include "core/start_mode.h"
@@ -17,6 +20,11 @@ struct CoreState {
   StartMode startMode = StartMode::kNormal;
   ConfigFile config;  // preferences and settings kept between runs, help-tip flags
   BaselinePlotFile baselinePlot;
+  SpecScreenTipMemory specScreenTips;
+  // Torqwell started this run ("/E"), or its power curve was loaded: its Return command is
+  // active. With the window title of Torqwell as its curve file gave it.
+  bool startedByTorqwell = false;
+  std::string torqwellWindowTitle;
 };
 
 }  // namespace ovw

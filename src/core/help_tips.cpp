@@ -205,4 +205,20 @@ int ShowHelpTip(TipFlags& flags, TipDisplay& display, int tip, const TipSituatio
   return CloseTip(flags, tip, answer.button, answer.dontShowAgain);
 }
 
+int ChooseSpecScreenTip(const TipFlags& flags, SpecScreenTipMemory& memory, bool beginnerLevel, int menu,
+                        std::span<const int> ownTips, const std::function<double()>& draw) {
+  if (beginnerLevel && flags.ShouldShow(kTipInputHelp) && memory.tipZeroMenu == 0) {
+    memory.tipZeroMenu = menu;
+    return kTipInputHelp;
+  }
+  for (int tip : ownTips) {
+    if (flags.ShouldShow(tip)) return tip;
+  }
+  if (beginnerLevel && menu != memory.tipZeroMenu && flags.ShouldShow(kTipIntroToChangingSpecs) && draw &&
+      draw() > 0.9) {
+    return kTipIntroToChangingSpecs;
+  }
+  return -1;
+}
+
 }  // namespace ovw

@@ -3,6 +3,8 @@
 // closing the window does to the tip's flag. The window itself is drawn by the desktop program.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "core/tip_flags.h"
@@ -89,5 +91,19 @@ inline bool WantsWindowsIntro(int reportedTip) { return reportedTip == kTipIntro
 // Shows the tip when its flag is still 0 and applies the closing rules. Returns the reported
 // tip number (4 for tip 3 answered No), or -1 when the tip was not shown.
 int ShowHelpTip(TipFlags& flags, TipDisplay& display, int tip, const TipSituation& situation = {});
+
+// What the spec screens remember about their tips in this run: the menu whose screen showed
+// tip 0 (0 while none has).
+struct SpecScreenTipMemory {
+  int tipZeroMenu = 0;
+};
+
+// The one tip a spec screen offers as it opens, or -1. In Beginner level the first spec screen
+// of the run shows tip 0 (and is remembered); otherwise the screen's own tips come first, in
+// order, each while its flag is 0; otherwise, in Beginner level, on any screen but the one that
+// showed tip 0 and while tip 3 has not been shown, tip 3 with a chance of one in ten. `draw`
+// gives a number in [0, 1) and is called only when everything else for tip 3 holds.
+int ChooseSpecScreenTip(const TipFlags& flags, SpecScreenTipMemory& memory, bool beginnerLevel, int menu,
+                        std::span<const int> ownTips, const std::function<double()>& draw);
 
 }  // namespace ovw

@@ -71,4 +71,13 @@ PowerCurvePeaks PeaksOf(const PowerCurveTable& table) {
   return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
 }
 
+bool MatchesExampleEngine(const SpecStore& specs) { return !specs.Text(kMatchedExampleEngine).empty(); }
+
+void ForgetExampleEngine(SpecStore& specs) {
+  if (!MatchesExampleEngine(specs)) return;
+  specs.SetText(kPowerCurveMethod, FormatNumber(RoundHalfEven(specs.Value(kMatchedExampleMethod)), "#"));
+  specs.SetText(kMatchedExampleEngine, "");
+  specs.SetText(kMatchedExampleMethod, "");
+}
+
 }  // namespace ovw

@@ -38,6 +38,13 @@ struct PowerCurvePeaks {
   double rpmAtPeakTorque = 4000;
 };
 
+// The engine's specs are those of an example engine: its name is in (1, 6).
+bool MatchesExampleEngine(const SpecStore& specs);
+// The specs no longer match the example engine: the example's own method (1, 7, as a whole
+// number) becomes the method (1, 0), written with "#" so method 0 is empty text, and the name
+// and method of the example (1, 6) and (1, 7) are emptied. Nothing happens without an example.
+void ForgetExampleEngine(SpecStore& specs);
+
 // The peaks of a table without touching it (the RPM of a duplicate row is taken as corrected).
 PowerCurvePeaks PeaksOf(const PowerCurveTable& table);
 

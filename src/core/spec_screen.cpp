@@ -209,7 +209,6 @@ void SpecScreenModel::TextEdited(int spec, std::string text) {
   SpecField* f = MutableField(spec);
   if (!f || f->kind != SpecFieldKind::kText || f->text == text) return;
   f->text = std::move(text);
-  if (!loading_) MarkChanged();
 }
 
 FieldLeaveResult SpecScreenModel::FocusLeft(int spec) {
@@ -223,7 +222,11 @@ FieldLeaveResult SpecScreenModel::FocusLeft(int spec) {
     }
     return result;
   }
-  if (f->kind != SpecFieldKind::kText || afterWarning_ || LeftAlone(spec, f->text)) return result;
+  if (f->kind != SpecFieldKind::kText || afterWarning_) return result;
+  if (LeftAlone(spec, f->text)) {
+    if (f->text != f->previousText) MarkChanged();
+    return result;
+  }
 
   const Entry entry = InterpretEntry(spec, f->text);
   f->text = entry.text;
@@ -245,7 +248,15 @@ FieldLeaveResult SpecScreenModel::FocusLeft(int spec) {
       return result;
     }
   }
-  OnAccepted(spec, f->previousText);
+  const std::string previous = f->previousText;
+  if (!OnAccepted(spec, previous)) {
+    f = MutableField(spec);
+    f->text = previous;
+    result.accepted = false;
+    if (f->enabled && f->visible) result.focusBack = spec;
+    return result;
+  }
+  if (Text(spec) != previous) MarkChanged();
   return result;
 }
 
@@ -340,7 +351,7 @@ bool SpecScreenModel::LeftAlone(int, const std::string& text) const { return tex
 
 bool SpecScreenModel::RangeChecked(int) const { return true; }
 
-void SpecScreenModel::OnAccepted(int, const std::string&) {}
+bool SpecScreenModel::OnAccepted(int, const std::string&) { return true; }
 
 void SpecScreenModel::OnItemChosen(int, int) {}
 

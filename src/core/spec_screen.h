@@ -98,11 +98,11 @@ class SpecScreenModel {
   // Screen load, on every activation: captions, help texts and limits from OVWHELP, pick-list
   // items from COMBO (a message through Dialogs for an unreadable one), field texts and
   // selections from the spec store. Sets the current menu; the changed flags stay as they were.
-  void Load();
+  virtual void Load();
   // Screen store: text fields as they are, pick-lists as their index ("-1" for none). A
   // pick-list whose file could not be read, or whose selection was never touched since
   // loading, leaves its stored text as it was, so a missing list never erases a choice.
-  void Store();
+  virtual void Store();
   // "Engine Specs   [ Untitled ]", or the title base alone when no component is named.
   std::string Title() const;
 
@@ -119,7 +119,8 @@ class SpecScreenModel {
 
   // Events from the widget.
   void FocusEntered(int spec);
-  // The person typed into a text field (every keystroke, or the whole new text).
+  // The person typed into a text field (every keystroke, or the whole new text). The changed
+  // flags wait for the field to be left: only an accepted entry that differs is a change.
   void TextEdited(int spec, std::string text);
   FieldLeaveResult FocusLeft(int spec);
   // The person chose an item of a pick-list. Ignored while the screen fills itself and while
@@ -156,8 +157,10 @@ class SpecScreenModel {
   virtual bool LeftAlone(int spec, const std::string& text) const;
   // Whether a field's entry is range-checked at all.
   virtual bool RangeChecked(int spec) const;
-  // After an accepted entry, with the text the field had on receiving focus.
-  virtual void OnAccepted(int spec, const std::string& previousText);
+  // After an entry passed the range check, with the text the field had on receiving focus.
+  // Returning false refuses it after all (the screen asked the racer and was told No): the
+  // previous text comes back and focus returns to the field.
+  virtual bool OnAccepted(int spec, const std::string& previousText);
   // After the person chose a different pick-list item.
   virtual void OnItemChosen(int spec, int previousIndex);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/power_curve.h"
 #include "core/text_number.h"
 
 namespace ovw {
@@ -106,6 +107,8 @@ void SpecStore::ClearVehicle() {
 }
 
 void SpecStore::ClearEngine() {
+  // An erased engine matches no example any more.
+  ForgetExampleEngine(*this);
   powerCurve = PowerCurveTable{};
   comments[kKindEngine].clear();
   SetText(kCubicInches, "");

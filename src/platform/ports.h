@@ -55,9 +55,19 @@ class FileDialogs {
   virtual std::optional<std::string> SaveToLibrary(int fileKind) = 0;
 };
 
-// A document of pages; a page is lines of text in a fixed-pitch font.
+// A picture on a printed page: PNG bytes and the image's size in pixels. The printer scales it
+// to the page width (keeping its aspect) under the page's lines of text.
+struct PrintPicture {
+  std::vector<unsigned char> png;
+  int width = 0;
+  int height = 0;
+};
+
+// A document of pages; a page is lines of text in a fixed-pitch font, with an optional picture
+// (the image of a screen, a graph).
 struct PrintPage {
   std::vector<std::string> lines;
+  std::optional<PrintPicture> picture{};
 };
 struct PrintDocument {
   std::string title;

@@ -39,6 +39,8 @@ const ButtonTexts& CommandButtonTexts(int index);
 // Spec buttons by index: 0 Engine, 1 Vehicle, 2 Front Suspension, 3 Rear Suspension,
 // 4 Running Conditions. Their tool tip is also their help-box text.
 constexpr int kSpecButtonCount = 5;
+constexpr int kSpecButtonEngine =
+    0;  // spec buttons in order: Engine, Vehicle, Front, Rear, Running Conditions
 const ButtonTexts& SpecButtonTexts(int index);
 
 extern const char* const kHelpLineOnLoad;

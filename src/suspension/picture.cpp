@@ -16,9 +16,9 @@ void Picture::Reset(double l, double r, double b, double t) {
 }
 
 // Geometry that overflowed has no place in a picture: such shapes are left out.
-void Picture::Line(double x1, double y1, double x2, double y2, PenColour colour, PenStyle style) {
+void Picture::Line(double x1, double y1, double x2, double y2, PenColour colour, PenStyle style, int width) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  lines_.push_back({x1, y1, x2, y2, colour, style});
+  lines_.push_back({x1, y1, x2, y2, colour, style, width});
 }
 
 void Picture::Circle(double x, double y, double radius, PenColour colour, bool filled) {

@@ -18,6 +18,7 @@ struct PictureLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   PenColour colour = PenColour::kBlack;
   PenStyle style = PenStyle::kSolid;
+  int width = 1;  // pen width in screen pixels (graphs draw their curves thick or thin)
 };
 
 struct PictureCircle {
@@ -39,7 +40,8 @@ class Picture {
   void Reset(double left, double right, double bottom, double top);
 
   // Shapes with a coordinate that is not finite are left out.
-  void Line(double x1, double y1, double x2, double y2, PenColour colour, PenStyle style = PenStyle::kSolid);
+  void Line(double x1, double y1, double x2, double y2, PenColour colour, PenStyle style = PenStyle::kSolid,
+            int width = 1);
   void Circle(double x, double y, double radius, PenColour colour, bool filled = false);
   void Text(double x, double y, PenColour colour, std::string_view text);
 

@@ -117,11 +117,12 @@ void MainWindow::BuildWindow() {
     button->setObjectName(QStringLiteral("SpecButton%1").arg(i));
     button->setToolTip(Q(t.toolTip));
     button->setMinimumHeight(40);
-    button->setEnabled(false);
+    button->setEnabled(i == kSpecButtonEngine);
     button->installEventFilter(this);
     specButtons_[i] = button;
     left->addWidget(button);
   }
+  connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
   helpBox_ = new QLabel(central);
   helpBox_->setObjectName(QStringLiteral("HelpBox"));
   helpBox_->setWordWrap(true);
@@ -326,6 +327,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // The spec screen's entries are part of what the exit saves.
+  if (!CloseSpecScreen()) {
+    event->ignore();
+    return;
+  }
   if (model_.Exit() == ExitOutcome::kEnd) {
     ending_ = true;
     event->accept();
@@ -351,6 +357,11 @@ void MainWindow::OnFocusWindowChanged(QWindow* window) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // Minimising the main window closes the spec screen (it stores itself first).
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    CloseSpecScreen();
+    return;
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (!isActiveWindow()) {
     StoreComment();

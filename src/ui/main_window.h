@@ -13,6 +13,7 @@
 #include "screens/main_commands.h"
 #include "screens/main_screen.h"
 #include "screens/main_screen_texts.h"
+#include "ui/spec_screen_window.h"
 
 class QAction;
 class QFrame;
@@ -45,6 +46,10 @@ class MainWindow : public QMainWindow, private MainScreenView {
   MainCommands& Commands() { return commands_; }
   // The small menu of "Open Vehicle Library".
   QMenu* VehicleLibraryMenu() const { return libraryMenu_; }
+  // The spec screen that is open, if any (one at a time).
+  SpecScreenWindow* OpenSpecScreen() const { return specScreen_; }
+  // Spec button 0: the Engine Specs screen.
+  void OpenEngineScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -112,6 +117,9 @@ class MainWindow : public QMainWindow, private MainScreenView {
   bool settingComment_ = false;
   bool ending_ = false;  // the exit sequence or "Stop Program Now" has decided to end
   QPointer<QWidget> lastOtherWindow_;
+  QPointer<SpecScreenWindow> specScreen_;
+  // Closes the spec screen that is open (it stores itself); false when it refused to close.
+  bool CloseSpecScreen();
 };
 
 }  // namespace ovw

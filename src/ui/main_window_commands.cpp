@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "screens/library_windows.h"
+#include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -76,6 +77,25 @@ void MainWindow::WireCommandButtons() {
   });
 }
 
+void MainWindow::OpenEngineScreen() {
+  StoreComment();
+  if (!CloseSpecScreen()) return;
+  auto* screen = new EngineScreenWindow(state_, this);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  // Back on the main window, its summary shows what the screen changed.
+  connect(screen, &QObject::destroyed, this, [this] {
+    if (!ending_) RefreshAfterVehicleChange();
+  });
+  specScreen_ = screen;
+  screen->show();
+  screen->activateWindow();
+}
+
+bool MainWindow::CloseSpecScreen() {
+  if (!specScreen_) return true;
+  return specScreen_->close();
+}
+
 void MainWindow::RefreshAfterVehicleChange() {
   SetTitle(model_.Title());
   SetComment(state_.core.specs.comments[kKindVehicle]);
@@ -93,15 +113,8 @@ void MainWindow::ShowDocument(Document document) {
 }
 
 void MainWindow::PrinterSetup() {
-  auto* printer = dynamic_cast<QtPrinter*>(state_.ports.printer);
-  if (!printer) {
-    commands_.PrinterSetup();
-    return;
-  }
   // The orientation chosen last time is offered again, and the new choice kept.
-  int& kept = state_.core.config.printerOrientation;
-  if (kept == 1 || kept == 2) printer->SetOrientation(kept);
-  if (printer->Setup()) kept = printer->Orientation();
+  RunPrinterSetup(state_.ports.printer, state_.core.config.printerOrientation);
 }
 
 std::filesystem::path MainWindow::MediaFolder() const {

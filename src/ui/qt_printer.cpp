@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -65,9 +66,33 @@ bool QtPrinter::PrintTo(QPrinter& printer, const PrintDocument& document) {
       painter.drawText(0, y, Q(line));
       y += lineHeight;
     }
+    if (page.picture && !page.picture->png.empty()) {
+      QImage image =
+          QImage::fromData(page.picture->png.data(), static_cast<int>(page.picture->png.size()), "PNG");
+      if (image.isNull()) continue;
+      int top = y - metrics.ascent();
+      if (top > 0) top += lineHeight / 2;
+      if (height - top < height / 3) {
+        newSheet();
+        top = 0;
+      }
+      // The whole picture on the sheet, as large as fits, keeping its aspect.
+      const QSize fitted = image.size().scaled(area.width(), height - top, Qt::KeepAspectRatio);
+      painter.drawImage(QRect(QPoint(0, top), fitted), image);
+    }
   }
   if (document.pages.empty()) newSheet();
   return painter.end();
+}
+
+void RunPrinterSetup(Printer* printer, int& keptOrientation) {
+  auto* qt = dynamic_cast<QtPrinter*>(printer);
+  if (!qt) {
+    if (printer) printer->Setup();
+    return;
+  }
+  if (keptOrientation == 1 || keptOrientation == 2) qt->SetOrientation(keptOrientation);
+  if (qt->Setup()) keptOrientation = qt->Orientation();
 }
 
 }  // namespace ovw

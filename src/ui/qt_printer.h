@@ -28,4 +28,9 @@ class QtPrinter : public Printer {
   QPrinter printer_;
 };
 
+// "Windows Printer Setup" of every window: the printer window offering the orientation kept in
+// the configuration file (1 portrait, 2 landscape), and the new choice kept. A printer that is
+// not the desktop's just opens its setup.
+void RunPrinterSetup(Printer* printer, int& keptOrientation);
+
 }  // namespace ovw

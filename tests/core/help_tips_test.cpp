@@ -5,6 +5,8 @@
 
 #include <deque>
 
+#include "core/spec_store.h"
+
 namespace ovw {
 namespace {
 
@@ -148,6 +150,61 @@ TEST(HelpTips, HelpBoxTexts) {
       0u);
   EXPECT_EQ(TipHelpText(kTipRollover), TipHelpText(kTipRevsPastPeak));
   EXPECT_EQ(TipHelpText(kTipRollover).substr(TipHelpText(kTipRollover).size() - restart.size()), restart);
+}
+
+}  // namespace
+}  // namespace ovw
+
+namespace ovw {
+namespace {
+
+// The tip rule of the spec screens, with the random draw scripted.
+TEST(SpecScreenTips, OneTipPerVisitInTheirOrder) {
+  struct Visit {
+    int menu;
+    double draw;   // what the random draw gives, if it is made
+    int expected;  // tip shown, -1 none
+  };
+  TipFlags flags;
+  SpecScreenTipMemory memory;
+  const int engineTips[] = {kTipExampleEngines};
+  int draws = 0;
+  auto visit = [&](const Visit& v) {
+    std::span<const int> own =
+        v.menu == kMenuEngine ? std::span<const int>(engineTips) : std::span<const int>();
+    int tip = ChooseSpecScreenTip(flags, memory, true, v.menu, own, [&] {
+      ++draws;
+      return v.draw;
+    });
+    if (tip >= 0) flags.Closed(tip, false);
+    return tip;
+  };
+  EXPECT_EQ(visit({kMenuEngine, 0.95, kTipInputHelp}), kTipInputHelp);
+  EXPECT_EQ(memory.tipZeroMenu, kMenuEngine);
+  EXPECT_EQ(visit({kMenuEngine, 0.95, 0}), kTipExampleEngines);
+  // The screen that showed tip 0 never offers tip 3; the random draw is not even made.
+  EXPECT_EQ(visit({kMenuEngine, 0.95, 0}), -1);
+  EXPECT_EQ(draws, 0);
+  EXPECT_EQ(visit({kMenuVehicle, 0.9, 0}), -1);  // 0.9 is not above 0.9
+  EXPECT_EQ(visit({kMenuVehicle, 0.91, 0}), kTipIntroToChangingSpecs);
+  EXPECT_EQ(visit({kMenuVehicle, 0.99, 0}), -1);  // tip 3 once
+  EXPECT_EQ(draws, 2);
+}
+
+TEST(SpecScreenTips, ExperiencedUsersSeeOnlyTheScreensOwnTips) {
+  TipFlags flags;
+  SpecScreenTipMemory memory;
+  const int engineTips[] = {kTipExampleEngines};
+  bool drawn = false;
+  auto draw = [&] {
+    drawn = true;
+    return 0.99;
+  };
+  EXPECT_EQ(ChooseSpecScreenTip(flags, memory, false, kMenuEngine, engineTips, draw), kTipExampleEngines);
+  flags.Closed(kTipExampleEngines, false);
+  EXPECT_EQ(ChooseSpecScreenTip(flags, memory, false, kMenuVehicle, {}, draw), -1);
+  EXPECT_FALSE(drawn);
+  EXPECT_EQ(memory.tipZeroMenu, 0);
 }
 
 }  // namespace

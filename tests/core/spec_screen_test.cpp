@@ -235,6 +235,22 @@ TEST_F(SpecScreenTest, ChangedFlagsFollowTheScreensComponent) {
   EXPECT_EQ(store.changed, ChangedFlags{});
 }
 
+TEST_F(SpecScreenTest, OnlyAnAcceptedEntryThatDiffersIsAChange) {
+  auto& s = Screen(kKindEngine);
+  // Refused: the typing is undone and nothing counts as changed.
+  s.FocusEntered(2);
+  s.TextEdited(2, "9999");
+  EXPECT_EQ(store.changed, ChangedFlags{});
+  EXPECT_FALSE(s.FocusLeft(2).accepted);
+  EXPECT_EQ(store.changed, ChangedFlags{});
+  // The same value typed another way is no change either.
+  EXPECT_TRUE(Enter(s, 2, "15.850").accepted);
+  EXPECT_EQ(store.changed, ChangedFlags{});
+  // Blanking a field is a change.
+  Enter(s, 2, "");
+  EXPECT_EQ(store.changed, (ChangedFlags{1, 1, 0, 0}));
+}
+
 TEST_F(SpecScreenTest, StoreWritesTextsAndPickListIndexes) {
   auto& s = Screen();
   Enter(s, 0, "3900");

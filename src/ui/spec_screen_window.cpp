@@ -1,0 +1,422 @@
+// The shared spec-screen window (see spec_screen_window.h).
+#include "ui/spec_screen_window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/help_tips.h"
+#include "screens/print_comment.h"
+#include "ui/qt_printer.h"
+#include "ui/qt_text.h"
+#include "ui/tip_window.h"
+#include "ui/windows_commands_window.h"
+
+namespace ovw {
+
+SpecScreenWindow::SpecScreenWindow(AppState& state, SpecScreenModel& model, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), state_(state), model_(model) {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  body_ = new QVBoxLayout(central);
+
+  helpBox_ = new QLabel(central);
+  helpBox_->setObjectName(QStringLiteral("HelpBox"));
+  helpBox_->setWordWrap(true);
+  helpBox_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  helpBox_->setFrameShape(QFrame::Panel);
+  helpBox_->setFrameShadow(QFrame::Sunken);
+  helpBox_->setMargin(6);
+  helpBox_->setMinimumHeight(64);
+  helpBox_->setStyleSheet(QStringLiteral("QLabel { background: #fffbe6; }"));
+  helpBox_->setAccessibleName(QStringLiteral("Help"));
+
+  footer_ = new QLabel(central);
+  footer_->setObjectName(QStringLiteral("PrintFooter"));
+  footer_->setWordWrap(true);
+  footer_->hide();
+}
+
+void SpecScreenWindow::FinishLayout() {
+  body_->addWidget(helpBox_);
+  body_->addWidget(footer_);
+  RefreshFromModel();
+}
+
+SpecScreenWindow::~SpecScreenWindow() { DetachFromModel(); }
+
+void SpecScreenWindow::DetachFromModel() {
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    QObject::disconnect(child, nullptr, this, nullptr);
+  }
+}
+
+void SpecScreenWindow::BuildFields() {
+  auto* grid = new QWidget(centralWidget());
+  fieldGrid_ = new QGridLayout(grid);
+  fieldGrid_->setContentsMargins(0, 0, 0, 0);
+  fieldGrid_->setColumnStretch(2, 1);
+  int row = 0;
+  for (const SpecField& f : model_.Fields()) {
+    auto* caption = new QLabel(grid);
+    caption->setObjectName(QStringLiteral("SpecName%1").arg(f.spec));
+    caption->installEventFilter(this);
+    QWidget* editor = nullptr;
+    switch (f.kind) {
+      case SpecFieldKind::kPickList: {
+        auto* combo = new QComboBox(grid);
+        combo->setObjectName(QStringLiteral("cmbSpecData%1").arg(f.spec));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int spec = f.spec;
+        connect(combo, &QComboBox::activated, this, [this, spec](int index) {
+          if (refilling_) return;
+          model_.ItemChosen(spec, index);
+          RefreshFromModel();
+        });
+        editor = combo;
+        break;
+      }
+      case SpecFieldKind::kText: {
+        auto* edit = new QLineEdit(grid);
+        edit->setObjectName(QStringLiteral("SpecData%1").arg(f.spec));
+        const int spec = f.spec;
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, spec](const QString& text) { model_.TextEdited(spec, S(text)); });
+        editor = edit;
+        break;
+      }
+      case SpecFieldKind::kDisplay:
+        editor = new QLabel(grid);
+        editor->setObjectName(QStringLiteral("SpecData%1").arg(f.spec));
+        break;
+    }
+    editor->installEventFilter(this);
+    fieldGrid_->addWidget(caption, row, 0);
+    fieldGrid_->addWidget(editor, row, 1);
+    editors_[f.spec] = editor;
+    captions_[f.spec] = caption;
+    ++row;
+  }
+  body_->addWidget(grid);
+}
+
+QWidget* SpecScreenWindow::FieldWidget(int spec) const {
+  auto it = editors_.find(spec);
+  return it == editors_.end() ? nullptr : it->second;
+}
+
+QLabel* SpecScreenWindow::CaptionLabel(int spec) const {
+  auto it = captions_.find(spec);
+  return it == captions_.end() ? nullptr : it->second;
+}
+
+int SpecScreenWindow::SpecOf(QObject* widget) const {
+  for (const auto& [spec, editor] : editors_) {
+    if (editor == widget) return spec;
+  }
+  return -1;
+}
+
+void SpecScreenWindow::RefreshFromModel() {
+  setWindowTitle(Q(model_.Title()));
+  refilling_ = true;
+  for (const SpecField& f : model_.Fields()) {
+    QLabel* caption = captions_[f.spec];
+    QWidget* editor = editors_[f.spec];
+    caption->setText(Q(f.caption));
+    editor->setAccessibleName(Q(f.caption));
+    caption->setVisible(f.visible);
+    editor->setVisible(f.visible);
+    editor->setEnabled(f.enabled);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      if (edit->text() != Q(f.text)) edit->setText(Q(f.text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      QStringList items;
+      for (const auto& item : f.items) items << Q(item);
+      QStringList shown;
+      for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+      if (shown != items) {
+        combo->clear();
+        combo->addItems(items);
+      }
+      combo->setCurrentIndex(f.selected);
+    } else if (auto* label = qobject_cast<QLabel*>(editor)) {
+      label->setText(Q(f.text));
+    }
+  }
+  refilling_ = false;
+  helpBox_->setText(Q(model_.HelpBox()));
+}
+
+void SpecScreenWindow::FieldEntered(int spec) {
+  model_.FocusEntered(spec);
+  helpBox_->setText(Q(model_.HelpBox()));
+}
+
+void SpecScreenWindow::FieldLeft(int spec) {
+  FieldLeaveResult result;
+  {
+    ChildWindowGuard guard(*this);
+    result = model_.FocusLeft(spec);
+  }
+  RefreshFromModel();
+  if (result.focusBack) FocusField(*result.focusBack);
+}
+
+void SpecScreenWindow::FocusField(int spec) {
+  QPointer<QWidget> editor = FieldWidget(spec);
+  if (!editor) return;
+  // After the focus change that is under way has finished.
+  QTimer::singleShot(0, this, [editor] {
+    if (editor) editor->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+bool SpecScreenWindow::CommitEntry() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused->window() != this) return true;
+  const int spec = SpecOf(focused);
+  if (spec < 0) return CommitOwnEntry(focused);
+  FieldLeaveResult result;
+  {
+    ChildWindowGuard guard(*this);
+    result = model_.FocusLeft(spec);
+  }
+  RefreshFromModel();
+  if (!result.accepted) {
+    if (result.focusBack) FocusField(*result.focusBack);
+    return false;
+  }
+  // The field counts as entered afresh, so leaving it later judges against the stored text.
+  model_.FocusEntered(spec);
+  return true;
+}
+
+bool SpecScreenWindow::CommitOwnEntry(QWidget*) { return true; }
+
+void SpecScreenWindow::StoreScreen() { model_.Store(); }
+
+void SpecScreenWindow::RunCommand(const std::function<void()>& command) {
+  if (!CommitEntry()) return;
+  model_.Store();
+  ChildWindowGuard guard(*this);
+  command();
+}
+
+void SpecScreenWindow::LeaveScreen() { model_.Store(); }
+
+bool SpecScreenWindow::Back() {
+  if (left_) return true;
+  if (!CommitEntry()) return false;
+  {
+    ChildWindowGuard guard(*this);
+    LeaveScreen();
+  }
+  left_ = true;
+  close();
+  return true;
+}
+
+void SpecScreenWindow::closeEvent(QCloseEvent* event) {
+  if (!left_) {
+    // Closed from its title bar or by the program: the entry in progress still counts.
+    if (!CommitEntry()) {
+      event->ignore();
+      return;
+    }
+    ChildWindowGuard guard(*this);
+    LeaveScreen();
+    left_ = true;
+  }
+  event->accept();
+}
+
+void SpecScreenWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Back();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void SpecScreenWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (tipOffered_) return;
+  tipOffered_ = true;
+  QTimer::singleShot(0, this, [this] { OfferTip(); });
+}
+
+void SpecScreenWindow::OfferTip() {
+  if (left_ || !isVisible()) return;
+  CoreState& core = state_.core;
+  Random* random = state_.ports.random;
+  const std::vector<int> own = OwnTips();
+  const int tip = ChooseSpecScreenTip(core.config.tips, core.specScreenTips, core.config.beginnerLevel == 1,
+                                      model_.Menu(), own, [random] { return random ? random->Next() : 0.0; });
+  if (tip < 0) return;
+  ChildWindowGuard guard(*this);
+  Dialogs& dialogs = *state_.ports.dialogs;
+  if (tip == kTipIntroToChangingSpecs) {
+    OfferIntroToChangingSpecs(core.config.tips, dialogs, this);
+    return;
+  }
+  std::vector<QWidget*> targets{menuBar()};
+  if (tip == kTipInputHelp) {
+    // The help of one field stands in the help box while the tip points at it.
+    if (const SpecField* f = model_.Field(TipZeroField())) {
+      model_.SetHelpBox(f->help);
+      helpBox_->setText(Q(f->help));
+    }
+    targets = {helpBox_};
+  }
+  QtTipDisplay display(dialogs, this, targets);
+  ShowHelpTip(core.config.tips, display, tip);
+}
+
+void SpecScreenWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || isActiveWindow() || left_) return;
+  if (ChildWindowOpen()) {
+    model_.Store();
+    return;
+  }
+  // Where activation went is known once the change is complete.
+  QTimer::singleShot(0, this, [this] { LostActivation(); });
+}
+
+void SpecScreenWindow::LostActivation() {
+  if (left_ || isActiveWindow() || ChildWindowOpen()) return;
+  QWidget* active = QApplication::activeWindow();
+  if (active == nullptr) {
+    // Another program: the specs are kept, the screen stays.
+    model_.Store();
+    return;
+  }
+  // A window of this program that the screen did not open: store and close.
+  Back();
+}
+
+void SpecScreenWindow::Print(const std::string& componentComment) {
+  if (!CommitEntry()) return;
+  model_.Store();
+  ChildWindowGuard guard(*this);
+  std::optional<std::string> comment = AskPrintedComment(*state_.ports.dialogs);
+  if (!comment || !state_.ports.printer || !state_.ports.clock) return;
+  const std::string footer = PrintFooter(state_.core.specs.DisplayName(kKindVehicle), *state_.ports.clock,
+                                         *comment, componentComment);
+  PrintDocument document;
+  document.title = model_.Title();
+  document.landscape = true;
+  document.pages.push_back(RenderForPrint(footer));
+  state_.ports.printer->Print(document);
+}
+
+PrintPage SpecScreenWindow::RenderForPrint(const std::string& footer) {
+  std::vector<std::pair<QWidget*, bool>> hidden;
+  for (QWidget* w : hiddenOnPaper_) {
+    hidden.emplace_back(w, w->isHidden());
+    w->hide();
+  }
+  const bool barHidden = menuBar()->isHidden();
+  menuBar()->hide();
+  footer_->setText(Q(footer));
+  footer_->show();
+  if (!isVisible()) {
+    // Never shown: lay it out at its usual size before painting it.
+    ensurePolished();
+    if (size().width() < 200) resize(sizeHint());
+  }
+  if (layout()) layout()->activate();
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  const QPixmap image = grab();
+  footer_->hide();
+  menuBar()->setHidden(barHidden);
+  for (auto& [w, wasHidden] : hidden) w->setHidden(wasHidden);
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  PrintPage page;
+  page.lines = {model_.Title()};
+  page.picture =
+      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  return page;
+}
+
+void SpecScreenWindow::PrinterSetup() {
+  if (!CommitEntry()) return;
+  ChildWindowGuard guard(*this);
+  RunPrinterSetup(state_.ports.printer, state_.core.config.printerOrientation);
+}
+
+bool SpecScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+  const int spec = SpecOf(watched);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      for (const auto& [s, caption] : captions_) {
+        if (caption == watched) {
+          std::optional<int> focus = model_.LabelClicked(s);
+          helpBox_->setText(Q(model_.HelpBox()));
+          if (focus) FocusField(*focus);
+          return true;
+        }
+      }
+      break;
+    case QEvent::FocusIn:
+      if (spec >= 0) FieldEntered(spec);
+      break;
+    case QEvent::FocusOut: {
+      if (spec < 0) break;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // A message box or a list's popup taking the focus is not the racer leaving the field.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      FieldLeft(spec);
+      break;
+    }
+    case QEvent::KeyPress: {
+      if (spec < 0) break;
+      auto* key = static_cast<QKeyEvent*>(event);
+      NavKey nav;
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          nav = NavKey::kEnter;
+          break;
+        case Qt::Key_Down:
+          nav = NavKey::kDown;
+          break;
+        case Qt::Key_Up:
+          nav = NavKey::kUp;
+          break;
+        default:
+          return QMainWindow::eventFilter(watched, event);
+      }
+      // The keys move between fields; in a pick-list they never step the selection.
+      std::optional<int> next = model_.KeyPressed(spec, nav);
+      if (next) {
+        if (QWidget* w = FieldWidget(*next)) w->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace ovw
