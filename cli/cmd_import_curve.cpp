@@ -5,7 +5,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "files/batch_dialogs.h"
 #include "files/batch_read.h"
 #include "files/engine_curve_file.h"
@@ -17,45 +19,31 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kUsage = "Usage: ovalwright-cli import-curve FILE CURVE [--out NEW]\n";
-
 Json Peak(const CurvePeak& p) { return {{"value", p.valueText}, {"rpm", p.rpmText}, {"point", p.point}}; }
 
-int ImportCurve(CommandContext& ctx) {
-  std::vector<std::string> files;
-  std::string out;
-  for (size_t i = 0; i < ctx.args.size(); ++i) {
-    if (ctx.args[i] == "--out") {
-      if (i + 1 >= ctx.args.size() || !out.empty()) {
-        std::cerr << kUsage;
-        return 1;
-      }
-      out = ctx.args[++i];
-      continue;
-    }
-    if (ctx.args[i].rfind("--", 0) == 0) {
-      std::cerr << kUsage;
-      return 1;
-    }
-    files.push_back(ctx.args[i]);
+class ImportCurve : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "a vehicle or engine file")->required();
+    command.add_option("CURVE", curveFile_, "the Torqwell power curve (ENGCURVE.QVK form)")->required();
+    command.add_option("--out", out_, "write the file with the new curve here, when it was imported");
   }
-  if (files.size() != 2) {
-    std::cerr << kUsage;
-    return 1;
-  }
+  int Run(const CommandContext& ctx) override;
 
+ private:
+  std::string file_;
+  std::string curveFile_;
+  std::string out_;
+};
+
+int ImportCurve::Run(const CommandContext& ctx) {
   SpecStore specs;
-  BatchReadResult read = ReadFileWithoutQuestions(ctx.folder, files[0], specs);
-  for (const auto& m : read.messages) std::cerr << m << "\n";
-  if (!read.ok) return 1;
-  if (read.kind != kKindVehicle && read.kind != kKindEngine) {
-    std::cerr << files[0] << " holds a " << KindWord(read.kind) << " file, not a vehicle or an engine\n";
-    return 1;
-  }
-  std::optional<EngineCurveFile> curve = ReadEngineCurveFile(files[1]);
+  const std::optional<BatchReadResult> read = ReadCommandFile(ctx, file_, specs, {kKindVehicle, kKindEngine});
+  if (!read) return kExitUnreadableOrUsage;
+  std::optional<EngineCurveFile> curve = ReadEngineCurveFile(curveFile_);
   if (!curve) {
-    std::cerr << "Can not read the power curve " << files[1] << "\n";
-    return 1;
+    std::cerr << "Can not read the power curve " << curveFile_ << "\n";
+    return kExitUnreadableOrUsage;
   }
 
   const CurveImportResult r = ImportEngineCurve(*curve, specs, nullptr, false);
@@ -78,25 +66,23 @@ int ImportCurve(CommandContext& ctx) {
   Json table = Json::array();
   for (const PowerCurveRow& row : specs.powerCurve) table.push_back({row.rpm, row.torque, row.hp});
   j["power_curve"] = table;
-  // Texts are shown as read; bytes that are not UTF-8 become U+FFFD instead of stopping the output.
-  std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  PrintJson(std::cout, j);
 
-  if (!imported) return 4;
-  if (!out.empty()) {
+  if (!imported) return kExitFailed;
+  if (!out_.empty()) {
     FilesState state;
     BatchDialogs writeDialogs;
     FileContext fc{ctx.folder, specs, state, writeDialogs};
-    const WriteStatus status = WriteSpecFile(fc, read.kind, SaveMode::SaveAs, out);
+    const WriteStatus status = WriteSpecFile(fc, read->kind, SaveMode::SaveAs, out_);
     for (const auto& m : writeDialogs.Messages()) std::cerr << m << "\n";
-    if (status != WriteStatus::Ok) return 1;
+    if (status != WriteStatus::Ok) return kExitUnreadableOrUsage;
   }
-  return 0;
+  return kExitDone;
 }
 
-CommandRegistration registration("import-curve",
-                                 "import-curve FILE CURVE [--out NEW]   take a Torqwell power curve into a "
-                                 "vehicle or engine file (JSON)",
-                                 ImportCurve);
+const CommandRegistration<ImportCurve> registration(
+    "import-curve", "FILE CURVE [--out NEW]",
+    "take a Torqwell power curve into a vehicle or engine file (JSON)");
 
 }  // namespace
 }  // namespace ovw::cli

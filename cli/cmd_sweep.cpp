@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "cli/cli_read_specs.h"
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "core/spec_slot_names.h"
 #include "files/vehicle_file.h"
 #include "platform/ports.h"
@@ -23,29 +25,6 @@
 namespace ovw::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: ovalwright-cli [--folder DIR] sweep FILE --vary SLOT=FROM:TO:STEP [--vary SLOT=FROM:TO:STEP] "
-    "[--jobs N] [--csv]\n"
-    "  SLOT is MENU,SPEC (2,6 is the axle ratio) or a spec name (AxleRatio, RightFrontSpringRate ...);\n"
-    "  at most 100000 combinations\n";
-
-class ReadDialogs : public Dialogs {
- public:
-  void Message(const std::string&, const std::string& text, Icon) override { messages.push_back(text); }
-  Answer Ask(const std::string&, const std::string&, Buttons, Answer, Icon) override { return Answer::Yes; }
-  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> messages;
-};
-
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
 
 bool WholeNumber(std::string_view text, int& value) {
   const char* end = text.data() + text.size();
@@ -78,57 +57,40 @@ struct SweepArgs {
   bool csv = false;
 };
 
-// The arguments, or an error text for a usage error.
-std::optional<SweepArgs> ParseArgs(const std::vector<std::string>& args, std::string& error) {
+// Checks the parsed arguments and works out the varied specs; an error text for a usage error.
+std::optional<SweepArgs> ParseArgs(const std::string& file, const std::vector<std::string>& varies, int jobs,
+                                   bool csv, std::string& error) {
   SweepArgs out;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--csv") {
-      out.csv = true;
-    } else if (arg == "--jobs" || arg == "--vary") {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return std::nullopt;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--jobs") {
-        if (!WholeNumber(value, out.jobs) || out.jobs < 1 || out.jobs > 1024) {
-          error = "--jobs needs a number of threads from 1 to 1024: " + value;
-          return std::nullopt;
-        }
-        continue;
-      }
-      const size_t eq = value.find('=');
-      SweepArgs::Vary v;
-      if (eq == std::string::npos || !ParseSlot(std::string_view(value).substr(0, eq), v.menu, v.spec)) {
-        error = "--vary needs SLOT=FROM:TO:STEP with SLOT as MENU,SPEC or a spec name: " + value;
-        return std::nullopt;
-      }
-      const auto range = ParseSweepRange(std::string_view(value).substr(eq + 1));
-      if (!range) {
-        error = "--vary needs a range FROM:TO:STEP whose step leads from FROM to TO: " + value;
-        return std::nullopt;
-      }
-      v.range = *range;
-      for (const auto& other : out.vary) {
-        if (other.menu == v.menu && other.spec == v.spec) {
-          error = "--vary names the same spec twice: " + value;
-          return std::nullopt;
-        }
-      }
-      out.vary.push_back(v);
-    } else if (!arg.empty() && arg[0] == '-') {
-      error = "unknown option " + arg;
-      return std::nullopt;
-    } else if (out.file.empty()) {
-      out.file = arg;
-    } else {
-      error = "one vehicle file only";
+  out.file = file;
+  out.csv = csv;
+  out.jobs = jobs;
+  if (jobs < 0 || jobs > 1024) {
+    error = "--jobs needs a number of threads from 1 to 1024: " + std::to_string(jobs);
+    return std::nullopt;
+  }
+  for (const std::string& value : varies) {
+    const size_t eq = value.find('=');
+    SweepArgs::Vary v;
+    if (eq == std::string::npos || !ParseSlot(std::string_view(value).substr(0, eq), v.menu, v.spec)) {
+      error = "--vary needs SLOT=FROM:TO:STEP with SLOT as MENU,SPEC or a spec name: " + value;
       return std::nullopt;
     }
+    const auto range = ParseSweepRange(std::string_view(value).substr(eq + 1));
+    if (!range) {
+      error = "--vary needs a range FROM:TO:STEP whose step leads from FROM to TO: " + value;
+      return std::nullopt;
+    }
+    v.range = *range;
+    for (const auto& other : out.vary) {
+      if (other.menu == v.menu && other.spec == v.spec) {
+        error = "--vary names the same spec twice: " + value;
+        return std::nullopt;
+      }
+    }
+    out.vary.push_back(v);
   }
-  if (out.file.empty() || out.vary.empty()) {
-    error = "a vehicle file and at least one --vary are needed";
+  if (out.vary.empty()) {
+    error = "at least one --vary is needed";
     return std::nullopt;
   }
   if (out.vary.size() > 2) {
@@ -195,8 +157,8 @@ void PrintCsv(const std::vector<SweepAxis>& axes, const std::vector<SweepRun>& r
   }
 }
 
-void PrintJson(const std::string& vehicle, const std::vector<SweepAxis>& axes,
-               const std::vector<SweepRun>& runs) {
+void PrintSweepJson(const std::string& vehicle, const std::vector<SweepAxis>& axes,
+                    const std::vector<SweepRun>& runs) {
   nlohmann::ordered_json doc;
   doc["vehicle"] = vehicle;
   nlohmann::ordered_json varied = nlohmann::ordered_json::array();
@@ -228,7 +190,7 @@ void PrintJson(const std::string& vehicle, const std::vector<SweepAxis>& axes,
   } else {
     doc["best"] = nullptr;
   }
-  std::cout << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  PrintJson(std::cout, doc);
 }
 
 // A line on the terminal that counts the laps, from one second into the sweep until its end.
@@ -264,46 +226,58 @@ class ProgressLine {
   std::thread thread_;
 };
 
-int RunSweepCommand(CommandContext& ctx) {
-  std::string error;
-  const std::optional<SweepArgs> args = ParseArgs(ctx.args, error);
-  if (!args) {
-    std::cerr << "sweep: " << error << "\n" << kUsage;
-    return 1;
+class Sweep : public Command {
+ public:
+  void Define(CLI::App& command) override {
+    command.add_option("FILE", file_, "the vehicle file")->required();
+    command
+        .add_option("--vary", varies_,
+                    "SLOT=FROM:TO:STEP; SLOT is MENU,SPEC (2,6 is the axle ratio) or a spec name "
+                    "(AxleRatio, RightFrontSpringRate ...); once or twice, at most 100000 combinations")
+        ->required()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    command.add_option("--jobs", jobs_, "threads to run on, 1 to 1024 (default: every core)")
+        ->check(CLI::Range(1, 1024));
+    command.add_flag("--csv", csv_, "write the rows as CSV instead of JSON");
+    // Arguments that parse but do not make a sweep are usage errors too.
+    command.callback([this] {
+      std::string error;
+      args_ = ParseArgs(file_, varies_, jobs_, csv_, error);
+      if (!args_) throw CLI::ValidationError("--vary", error);
+    });
   }
 
-  SpecStore specs;
-  FilesState files;
-  ReadDialogs dialogs;
-  FileContext fileContext{ctx.folder, specs, files, dialogs};
-  const ReadResult read = ReadSpecFile(fileContext, kKindVehicle, OpenMode::Open, args->file);
-  if (!read.Ok()) {
-    std::cerr << (dialogs.messages.empty() ? "Can not read the vehicle file: " + args->file
-                                           : OneLine(dialogs.messages.back()))
-              << "\n";
-    return 1;
+  int Run(const CommandContext& ctx) override {
+    SpecStore specs;
+    if (!ReadCommandFile(ctx, args_->file, specs, {kKindVehicle})) return kExitUnreadableOrUsage;
+
+    std::vector<SweepAxis> axes;
+    for (const auto& v : args_->vary) axes.push_back(MakeSweepAxis(ctx.folder, v.menu, v.spec, v.range));
+    std::atomic<long> finished{0};
+    std::vector<SweepRun> runs;
+    {
+      ProgressLine progress(finished, SweepCombinations(axes));
+      runs = RunSweep(SweepRequest{specs, ctx.folder, axes, args_->jobs, &finished});
+    }
+    if (args_->csv) {
+      PrintCsv(axes, runs);
+    } else {
+      PrintSweepJson(specs.DisplayName(kKindVehicle), axes, runs);
+    }
+    return kExitDone;
   }
 
-  std::vector<SweepAxis> axes;
-  for (const auto& v : args->vary) axes.push_back(MakeSweepAxis(ctx.folder, v.menu, v.spec, v.range));
-  std::atomic<long> finished{0};
-  std::vector<SweepRun> runs;
-  {
-    ProgressLine progress(finished, SweepCombinations(axes));
-    runs = RunSweep(SweepRequest{specs, ctx.folder, axes, args->jobs, &finished});
-  }
-  if (args->csv) {
-    PrintCsv(axes, runs);
-  } else {
-    PrintJson(specs.DisplayName(kKindVehicle), axes, runs);
-  }
-  return 0;
-}
+ private:
+  std::string file_;
+  std::vector<std::string> varies_;
+  int jobs_ = 0;
+  bool csv_ = false;
+  std::optional<SweepArgs> args_;
+};
 
-const CommandRegistration kSweep(
-    "sweep",
-    "sweep FILE --vary SLOT=FROM:TO:STEP [--vary ...] [--jobs N] [--csv]   lap time of every combination",
-    RunSweepCommand);
+const CommandRegistration<Sweep> kSweep(
+    "sweep", "FILE --vary SLOT=FROM:TO:STEP [--vary SLOT=FROM:TO:STEP] [--jobs N] [--csv]",
+    "lap time of every combination of one or two specs (JSON or CSV)");
 
 }  // namespace
 
