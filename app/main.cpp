@@ -6,6 +6,7 @@
 
 #include "core/program_folder.h"
 #include "core/start_mode.h"
+#include "files/library.h"
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
 #include "screens/files_working_copy.h"
@@ -26,7 +27,7 @@ void PrintUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ovw::AppState state;
-  state.core.folder = ovw::ProgramFolder(ovw::ExecutableFolder());
+  state.core.folder = ovw::ProgramFolderOfExecutable();
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help") {
       PrintUsage(std::cout);
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
       }
       state.core.folder = ovw::ProgramFolder(args[++i]);
     }
+  }
+  // An installed program makes the user's folder with its empty libraries on the first start.
+  if (state.core.folder.SeparateRoots() && !ovw::CreateUserLibraries(state.core.folder)) {
+    std::cerr << "Can't make the user's folder " << state.core.folder.UserRoot().string() << "\n";
   }
   state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(args));
 

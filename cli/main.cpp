@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "core/program_folder.h"
+#include "files/library.h"
 
 namespace ovw::cli {
 
@@ -33,7 +34,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  ovw::cli::CommandContext ctx{ovw::ProgramFolder(ovw::ExecutableFolder()), {}};
+  ovw::cli::CommandContext ctx{ovw::ProgramFolderOfExecutable(), {}};
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
   if (rest.empty()) {
     PrintUsage(std::cerr);
     return 1;
+  }
+  // An installed program makes the user's folder with its empty libraries on the first start.
+  if (ctx.folder.SeparateRoots() && !ovw::CreateUserLibraries(ctx.folder)) {
+    std::cerr << "Can't make the user's folder " << ctx.folder.UserRoot().string() << "\n";
   }
   for (const auto& c : ovw::cli::Commands()) {
     if (c.name == rest[0]) {

@@ -8,6 +8,7 @@
 #include "platform/system_ports.h"
 #include "screens/search_commands.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_launcher.h"
@@ -21,6 +22,9 @@ int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ovalwright"));
   QApplication::setApplicationDisplayName(QStringLiteral("Ovalwright v3.5"));
+  // The desktop entry's name lets the task bar match the running program to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("ovalwright"));
+  QApplication::setWindowIcon(ProgramIcon());
 
   QtDialogs dialogs;
   QtProgress progress;
