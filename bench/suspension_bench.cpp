@@ -22,17 +22,17 @@ SpecStore Car() {
     s.SetText(kMenuFront, 16 + i, TrimmedNumber(x[i]));
     s.SetText(kMenuFront, 24 + i, TrimmedNumber(h[i]));
   }
-  for (int spec : {34, 43}) s.SetText(kMenuFront, spec, "450");
-  for (int spec : {37, 46}) s.SetText(kMenuFront, spec, "-.75");
-  for (int spec : {39, 48}) s.SetText(kMenuFront, spec, "31.25");
-  s.SetText(kMenuFront, 50, "300");
-  s.SetText(kMenuFront, 51, "36");
-  s.SetText(kMenuFront, 52, "1.5");
-  s.SetText(kMenuFront, 53, "2.4");
-  s.SetText(kMenuFront, 55, "0");
-  s.SetText(kMenuVehicle, 16, "84.5");
-  s.SetText(kMenuVehicle, 17, "85.25");
-  s.SetText(kMenuVehicle, 18, "10");
+  for (SpecSlot slot : {kRightFrontSpringRate, kLeftFrontSpringRate}) s.SetText(slot, "450");
+  for (SpecSlot slot : {kRightFrontCamber, kLeftFrontCamber}) s.SetText(slot, "-.75");
+  for (SpecSlot slot : {kRightFrontTrack, kLeftFrontTrack}) s.SetText(slot, "31.25");
+  s.SetText(kFrontRollBarRate, "300");
+  s.SetText(kFrontRollBarLength, "36");
+  s.SetText(kFrontDive, "1.5");
+  s.SetText(kFrontRoll, "2.4");
+  s.SetText(kFrontSuspensionType, "0");
+  s.SetText(kLeftRearCircumference, "84.5");
+  s.SetText(kRightRearCircumference, "85.25");
+  s.SetText(kRearTreadWidth, "10");
   return s;
 }
 

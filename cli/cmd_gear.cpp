@@ -45,7 +45,7 @@ int Gear(CommandContext& ctx) {
   j["start_ratio"] = g.startRatio;
   j["runs"] = nlohmann::ordered_json::array();
   for (const GearRun& run : g.runs) j["runs"].push_back({{"ratio", run.ratio}, {"lap_time", run.lapTime}});
-  j["final_axle_ratio"] = session.specs.Text(kMenuVehicle, 6);
+  j["final_axle_ratio"] = session.specs.Text(kAxleRatio);
   std::cout << j.dump(2) << "\n";
 
   if (ok && !out.empty() && !session.Save(out)) return 1;

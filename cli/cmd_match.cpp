@@ -98,8 +98,9 @@ int Match(CommandContext& ctx) {
   j["warning"] = warning;
   j["specs"] = specRows;
   nlohmann::ordered_json final;
-  for (const auto& [menu, spec] : {std::pair{2, 14}, {2, 19}, {5, 6}, {5, 9}, {5, 10}, {5, 11}})
-    final[std::to_string(menu) + "," + std::to_string(spec)] = specs.Text(menu, spec);
+  for (SpecSlot slot :
+       {kRearTireType, kTireTractionFactor, kTrackType, kTrackInfieldWidth, kTrackBanking, kDriverStyle})
+    final[std::to_string(slot.MenuNumber()) + "," + std::to_string(slot.Spec())] = specs.Text(slot);
   j["final"] = final;
   j["power_curve"] = nlohmann::ordered_json::array();
   for (const PowerCurveRow& row : specs.powerCurve) j["power_curve"].push_back({row.rpm, row.torque, row.hp});

@@ -30,7 +30,7 @@ int RunRear(CommandContext& ctx) {
   RearLayoutOutputs out;
   LayOutRearSuspension(call, out);
   nlohmann::ordered_json j;
-  j["type"] = specs.IsBlank(kMenuRear, 0) ? -1 : RoundHalfAway(specs.Value(kMenuRear, 0));
+  j["type"] = specs.IsBlank(kRearSuspensionType) ? -1 : RoundHalfAway(specs.Value(kRearSuspensionType));
   j["right_rate"] = out.rightRate;
   j["left_rate"] = out.leftRate;
   j["spring_base"] = out.springBase;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program_folder.h"
+#include "core/spec_slots.h"
 
 namespace ovw {
 
@@ -15,9 +16,15 @@ constexpr int kMaxPickListItems = 51;
 // Items of COMBO\CMB<menu>-<spec>: at most 51 lines, up to a "-9999" line. Nothing when the
 // file cannot be read.
 std::optional<std::vector<std::string>> ReadComboFile(const ProgramFolder& folder, int menu, int spec);
+inline std::optional<std::vector<std::string>> ReadComboFile(const ProgramFolder& folder, SpecSlot slot) {
+  return ReadComboFile(folder, slot.MenuNumber(), slot.Spec());
+}
 
 // "Combo Data for Menu #1, Spec #2 is not readable.  You may need to reinstall this program."
 std::string ComboUnreadableMessage(int menu, int spec);
+inline std::string ComboUnreadableMessage(SpecSlot slot) {
+  return ComboUnreadableMessage(slot.MenuNumber(), slot.Spec());
+}
 
 // One spec of a spec help file: the label caption, the help sentence, and the limits as
 // written and as numbers.

@@ -10,9 +10,6 @@ namespace ovw {
 
 namespace {
 
-constexpr std::array<int, kMenuCount + 2> kMenuBase = {0,   0,   8,   35,  111,           142,
-                                                       160, 170, 175, 190, kSpecSlotCount};
-
 struct PickSpec {
   int menu;
   int spec;
@@ -27,16 +24,6 @@ constexpr int kFrontResultFields[] = {32, 33, 35, 36, 38, 40, 41, 42, 44, 45, 47
 const std::string kEmpty;
 
 }  // namespace
-
-int MenuBase(int menu) {
-  if (menu < 1 || menu > kMenuCount) return 0;
-  return kMenuBase[menu];
-}
-
-int MenuSlotCount(int menu) {
-  if (menu < 1 || menu > kMenuCount) return 0;
-  return kMenuBase[menu + 1] - kMenuBase[menu];
-}
 
 int SlotOf(int menu, int spec) {
   if (menu < 1 || menu > kMenuCount) {
@@ -85,26 +72,28 @@ const std::string& SpecStore::Text(int menu, int spec) const {
   return slot < 0 ? kEmpty : slots_[slot];
 }
 
-void SpecStore::SetText(int menu, int spec, std::string text) {
-  int slot = SlotOf(menu, spec);
-  if (slot >= 0) slots_[slot] = std::move(text);
-}
-
 const std::string& SpecStore::Slot(int slot) const {
   return (slot < 0 || slot >= kSpecSlotCount) ? kEmpty : slots_[slot];
 }
 
 void SpecStore::SetSlot(int slot, std::string text) {
-  if (slot >= 0 && slot < kSpecSlotCount) slots_[slot] = std::move(text);
+  OVW_ASSERT(slot >= 0 && slot < kSpecSlotCount, "spec slot outside the store");
+  slots_[slot] = std::move(text);
 }
 
+namespace {
+
+int PickIndexOf(const std::string& text) {
+  if (Trim(text).empty()) return -1;
+  return RoundHalfEven(NumericValue(text));
+}
+
+}  // namespace
+
+double SpecStore::Value(SpecSlot slot) const { return NumericValue(Text(slot)); }
 double SpecStore::Value(int menu, int spec) const { return NumericValue(Text(menu, spec)); }
-
-int SpecStore::PickIndex(int menu, int spec) const {
-  const std::string& t = Text(menu, spec);
-  if (Trim(t).empty()) return -1;
-  return RoundHalfEven(NumericValue(t));
-}
+int SpecStore::PickIndex(SpecSlot slot) const { return PickIndexOf(Text(slot)); }
+int SpecStore::PickIndex(int menu, int spec) const { return PickIndexOf(Text(menu, spec)); }
 
 void SpecStore::ClearVehicle() {
   for (int slot = 0; slot < MenuBase(kMenuConditions); ++slot) {
@@ -119,8 +108,8 @@ void SpecStore::ClearVehicle() {
 void SpecStore::ClearEngine() {
   powerCurve = PowerCurveTable{};
   comments[kKindEngine].clear();
-  SetText(kMenuEngine, 1, "");
-  SetText(kMenuEngine, 2, "-1");
+  SetText(kCubicInches, "");
+  SetText(kClutchFlywheel, "-1");
   files[kKindEngine] = ComponentFile{};
   changed.engine = 0;
   changed.vehicle = 1;

@@ -6,27 +6,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/spec_slots.h"
 
 namespace ovw {
 
-constexpr int kMenuCount = 9;         // menus 1..9
-constexpr int kSpecSlotCount = 201;   // slots 0..200
-constexpr int kSavedSlotCount = 191;  // slots 0..190 go into a complete vehicle file
 constexpr int kPowerCurveRows = 14;
-
-// Menu numbers.
-enum Menu : int {
-  kMenuEngine = 1,
-  kMenuVehicle = 2,
-  kMenuFront = 3,
-  kMenuRear = 4,
-  kMenuConditions = 5,
-  kMenuDriving = 6,
-  kMenuMatch = 7,
-  kMenuJacking = 8,
-  kMenuCalc = 9,
-};
 
 // Kinds of file the shared file routines work on; also the index of the comments, the
 // component files and the changed flags. -1 while an imported engine curve is being corrected.
@@ -38,15 +25,12 @@ enum FileKindValue : int {
   kKindRear = 3,
 };
 
-// First slot of a menu; menus outside 1..9 start at slot 0.
-int MenuBase(int menu);
-// Number of slots of a menu (difference to the next menu's first slot); 0 outside 1..9.
-int MenuSlotCount(int menu);
 // Slot of (menu, spec), or -1 when the spec lies outside the menu's slots.
 int SlotOf(int menu, int spec);
 // True for exactly the specs chosen from a pick-list.
 bool PickListFlag(int slot);
 bool IsPickList(int menu, int spec);
+inline bool IsPickList(SpecSlot slot) { return PickListFlag(slot.Index()); }
 
 struct PowerCurveRow {
   std::string rpm;
@@ -86,16 +70,25 @@ class SpecStore {
  public:
   SpecStore();
 
-  const std::string& Text(int menu, int spec) const;
-  void SetText(int menu, int spec, std::string text);
-  const std::string& Slot(int slot) const;
-  void SetSlot(int slot, std::string text);
-
+  const std::string& Text(SpecSlot slot) const { return slots_[slot.Index()]; }
+  void SetText(SpecSlot slot, std::string text) { slots_[slot.Index()] = std::move(text); }
   // Numeric value by the one conversion every calculation uses.
-  double Value(int menu, int spec) const;
+  double Value(SpecSlot slot) const;
   // Pick-list index: nearest integer to the numeric value; -1 when empty.
+  int PickIndex(SpecSlot slot) const;
+  bool IsBlank(SpecSlot slot) const { return Text(slot).empty(); }
+
+  // By numbers, for code that walks a menu spec by spec. Reading a spec outside its menu gives
+  // an empty text; writing one stops the program.
+  const std::string& Text(int menu, int spec) const;
+  void SetText(int menu, int spec, std::string text) { SetText(SpecSlot(menu, spec), std::move(text)); }
+  double Value(int menu, int spec) const;
   int PickIndex(int menu, int spec) const;
   bool IsBlank(int menu, int spec) const { return Text(menu, spec).empty(); }
+
+  // By index into the whole store (0..200), for the file formats.
+  const std::string& Slot(int slot) const;
+  void SetSlot(int slot, std::string text);
 
   const std::array<std::string, kSpecSlotCount>& Slots() const { return slots_; }
 

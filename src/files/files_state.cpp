@@ -3,15 +3,6 @@
 
 namespace ovw {
 
-namespace {
-const std::string kEmpty;
-}
-
-const std::string& PreviewStore::Text(int menu, int spec) const {
-  int slot = SlotOf(menu, spec);
-  return slot < 0 ? kEmpty : slotTexts[slot];
-}
-
 PowerCurveTable PreviewStore::Curve() const {
   PowerCurveTable t{};
   for (int r = 0; r < kPowerCurveRows; ++r) {

@@ -41,7 +41,7 @@ struct PreviewStore {
   std::array<std::string, 4> comments{};  // vehicle, engine, front, rear
 
   void Clear() { *this = PreviewStore{}; }
-  const std::string& Text(int menu, int spec) const;
+  const std::string& Text(SpecSlot slot) const { return slotTexts[slot.Index()]; }
   PowerCurveTable Curve() const;
   void SetCurve(const PowerCurveTable& curve);
 };

@@ -97,17 +97,19 @@ PreviewText VehiclePreview(const PreviewStore& pv) {
   PreviewText t;
   PowerCurvePeaks peaks = PeaksOf(pv.Curve());
   t.first = "Preview: " + VersionMark(pv.version) + kNewLine + kNewLine + "HP: " + Whole(peaks.peakHp) +
-            kNewLine + "RPM: " + Whole(peaks.rpmAtPeakHp) + kNewLine + "Wt: " + pv.Text(2, 0) + kNewLine +
-            "Axle: " + pv.Text(2, 6) + kNewLine + "RtCirc: " + pv.Text(2, 17);
+            kNewLine + "RPM: " + Whole(peaks.rpmAtPeakHp) + kNewLine + "Wt: " + pv.Text(kVehicleWeight) +
+            kNewLine + "Axle: " + pv.Text(kAxleRatio) + kNewLine +
+            "RtCirc: " + pv.Text(kRightRearCircumference);
   std::string type;
   if (pv.version == FileVersion::V11) {
     type = "No Susp";
   } else {
-    int front = PickValue(pv.Text(3, 55));
+    int front = PickValue(pv.Text(kFrontSuspensionType));
     type = front == 2 ? "Strat Axle" : front == 1 ? "McPhrsnStrt" : "Dbl A Arm";
   }
-  t.second = std::string(kNewLine) + kNewLine + type + kNewLine + "LF: " + pv.Text(3, 43) + kNewLine +
-             "RF: " + pv.Text(3, 34) + kNewLine + "LR: " + pv.Text(4, 1) + kNewLine + "RR: " + pv.Text(4, 9);
+  t.second = std::string(kNewLine) + kNewLine + type + kNewLine + "LF: " + pv.Text(kLeftFrontSpringRate) +
+             kNewLine + "RF: " + pv.Text(kRightFrontSpringRate) + kNewLine +
+             "LR: " + pv.Text(kLeftRearSpringRate) + kNewLine + "RR: " + pv.Text(kRightRearSpringRate);
   t.comment = pv.comments[kKindVehicle];
   return t;
 }
@@ -120,7 +122,7 @@ PreviewText EnginePreview(const PreviewStore& pv) {
   double low = points > 0 ? prepared.points[1].rpm : 0;
   double high = points > 0 ? prepared.points[prepared.n - 1].rpm : 0;
   t.first = std::string("Preview: ") + kNewLine + kNewLine + std::to_string(points) + " RPMs from " +
-            Whole(low) + " - " + Whole(high) + kNewLine + "CID: " + pv.Text(1, 1);
+            Whole(low) + " - " + Whole(high) + kNewLine + "CID: " + pv.Text(kCubicInches);
   // Small engines keep a decimal, as the main screen's summary does.
   const char* pattern = prepared.peakHp > 100 ? "####0" : "###0.0";
   t.second = std::string(kNewLine) + kNewLine + "PkTq:    " + FormatNumber(prepared.peakTorque, pattern) +
@@ -137,16 +139,18 @@ PreviewText FrontPreview(const PreviewStore& pv) {
   if (pv.version == FileVersion::RollCentre) {
     type = "Roll Center File";
   } else {
-    int front = PickValue(pv.Text(3, 55));
+    int front = PickValue(pv.Text(kFrontSuspensionType));
     type = front == 1 ? "McPhrsn" : front == 2 ? "Strat Axle" : "Dbl AArm";
   }
   t.first = std::string("Preview: ") + kNewLine + kNewLine + "Type: " + type + kNewLine +
-            "RtUprLen: " + pv.Text(3, 6) + kNewLine + "RtUprAngl: " + pv.Text(3, 14) + kNewLine +
-            "RtCamber: " + pv.Text(3, 37);
-  double track = NumericValue(pv.Text(3, 39)) + NumericValue(pv.Text(3, 48));
+            "RtUprLen: " + pv.Text(kRightUpperArmLength) + kNewLine +
+            "RtUprAngl: " + pv.Text(kRightUpperArmAngle) + kNewLine +
+            "RtCamber: " + pv.Text(kRightFrontCamber);
+  double track = NumericValue(pv.Text(kRightFrontTrack)) + NumericValue(pv.Text(kLeftFrontTrack));
   t.second = std::string(kNewLine) + kNewLine + "Track: " + FormatNumber(track, "###.0") + kNewLine +
-             "LtUprLen: " + pv.Text(3, 22) + kNewLine + "LtUprAngl: " + pv.Text(3, 30) + kNewLine +
-             "LtCamber: " + pv.Text(3, 46);
+             "LtUprLen: " + pv.Text(kLeftUpperArmLength) + kNewLine +
+             "LtUprAngl: " + pv.Text(kLeftUpperArmAngle) + kNewLine +
+             "LtCamber: " + pv.Text(kLeftFrontCamber);
   t.comment = pv.comments[kKindFront];
   return t;
 }
@@ -155,12 +159,12 @@ PreviewText RearPreview(const PreviewStore& pv) {
   static const char* const kTypes[] = {"TrlArms/Coils", "TrkArms/Coils", "Leaf Springs", "TrlArms/TBars",
                                        "TrkArms/TBars", "TrlArm/JLaddr", "TrkArm/JLaddr"};
   PreviewText t;
-  int rear = PickValue(pv.Text(4, 0));
+  int rear = PickValue(pv.Text(kRearSuspensionType));
   std::string type = (rear >= 0 && rear <= 6) ? kTypes[rear] : "Simple 4 Link";
   t.first = std::string("Preview: ") + kNewLine + kNewLine + "Type: " + type + kNewLine +
-            "L Spring: " + pv.Text(4, 1) + kNewLine + "L Track: " + pv.Text(4, 2);
-  t.second = std::string(kNewLine) + kNewLine + "R Spring: " + pv.Text(4, 9) + kNewLine +
-             "R Track: " + pv.Text(4, 10);
+            "L Spring: " + pv.Text(kLeftRearSpringRate) + kNewLine + "L Track: " + pv.Text(kLeftRearTrack);
+  t.second = std::string(kNewLine) + kNewLine + "R Spring: " + pv.Text(kRightRearSpringRate) + kNewLine +
+             "R Track: " + pv.Text(kRightRearTrack);
   t.comment = pv.comments[kKindRear];
   return t;
 }

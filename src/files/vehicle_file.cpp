@@ -89,8 +89,8 @@ void ApplyComponentRead(FileContext& ctx, int kind, const fs::path& source, cons
   s.changed.ForKind(kind) = 0;
   s.changed.vehicle = 1;
   if (kind == kKindFront) {
-    ctx.files.tBarReferenceLength.right = s.Value(kMenuFront, 7);
-    ctx.files.tBarReferenceLength.left = s.Value(kMenuFront, 23);
+    ctx.files.tBarReferenceLength.right = s.Value(kRightLowerArmLength);
+    ctx.files.tBarReferenceLength.left = s.Value(kLeftLowerArmLength);
   }
 }
 

@@ -46,7 +46,7 @@ ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double
   NoteCollector notes;
 
   // A lift coefficient this low means a lot of downforce; an optimistic guess flatters the corner.
-  const double lift = specs.Value(kMenuVehicle, 10);
+  const double lift = specs.Value(kLiftCoefficient);
   if (lift < 0.15) {
     const std::string degree = lift < -0.3 ? "Extremely " : lift < 0 ? "Very " : "";
     notes.Add(
@@ -59,7 +59,7 @@ ResultsNotes NotesFor(const SpecStore& specs, const RunStatistics& stats, double
             "the vehicle can actually do.");
   }
 
-  if (specs.Value(kMenuConditions, 12) > 4 || specs.Value(kMenuConditions, 13) > 4) {
+  if (specs.Value(kAccelerationStyle) > 4 || specs.Value(kBrakingStyle) > 4) {
     notes.Add(
         "Agressive Driving",
         "You have specified a Very Agressive Driving Style in the Running Conditions menu.  Agressive Driving "

@@ -124,11 +124,11 @@ void MainCommands::CalculateLapTimes() {
 void MainCommands::FindBestGearRatio() {
   if (!hooks_.findBestGearRatio) return;
   SpecStore& specs = state_.core.specs;
-  const std::string ratioBefore = specs.Text(kMenuVehicle, 6);
+  const std::string ratioBefore = specs.Text(kAxleRatio);
   hooks_.findBestGearRatio();
   // A ratio the racer took is a change of the vehicle: the save question and the exit must know
   // it, and the summary shows it.
-  if (specs.Text(kMenuVehicle, 6) != ratioBefore) specs.changed.vehicle = 1;
+  if (specs.Text(kAxleRatio) != ratioBefore) specs.changed.vehicle = 1;
   Replaced();
 }
 

@@ -51,34 +51,35 @@ std::array<std::string, 4> MainSummaryLines(const SpecStore& specs, const Progra
   const PowerCurvePeaks peaks = PeaksOf(specs.powerCurve);
   const char* power = peaks.peakHp > 100 ? "#####" : "####.0";
   lines[0] = "Engine File: " + FileName(specs, kKindEngine) + std::string(10, ' ') +
-             specs.Text(kMenuEngine, 1) + " cubic inches,\n" + FormatNumber(peaks.peakTorque, power) +
+             specs.Text(kCubicInches) + " cubic inches,\n" + FormatNumber(peaks.peakTorque, power) +
              " ft lbs at " + FormatNumber(peaks.rpmAtPeakTorque, "#####") + " RPM  and  " +
              FormatNumber(peaks.peakHp, power) + " HP at " + FormatNumber(peaks.rpmAtPeakHp, "#####") +
              " RPM ";
 
-  lines[1] = "Weight: " + specs.Text(kMenuVehicle, 0) + " lbs    (" + specs.Text(kMenuVehicle, 1) +
-             "% rear, " + specs.Text(kMenuVehicle, 2) + "% left, " + specs.Text(kMenuVehicle, 3) +
-             "% cross)\nAxle Ratio: " + specs.Text(kMenuVehicle, 6) + std::string(10, ' ') +
-             "Rear Tires: " + specs.Text(kMenuVehicle, 16) + inch + " and " + specs.Text(kMenuVehicle, 17) +
-             inch + " circumference";
+  lines[1] = "Weight: " + specs.Text(kVehicleWeight) + " lbs    (" + specs.Text(kRearWeightPercent) +
+             "% rear, " + specs.Text(kLeftWeightPercent) + "% left, " + specs.Text(kCrossWeightPercent) +
+             "% cross)\nAxle Ratio: " + specs.Text(kAxleRatio) + std::string(10, ' ') +
+             "Rear Tires: " + specs.Text(kLeftRearCircumference) + inch + " and " +
+             specs.Text(kRightRearCircumference) + inch + " circumference";
 
-  const int frontType = RoundHalfEven(specs.Value(kMenuFront, 55));
+  const int frontType = RoundHalfEven(specs.Value(kFrontSuspensionType));
   const std::string frontWord = frontType == 3 ? "Torsion Bar" : "Spring";
   lines[2] =
       "Front Susp. File: " + FileName(specs, kKindFront) + "   " + FrontTypeText(frontType) +
-      "   Track: " + FormatNumber(specs.Value(kMenuFront, 39) + specs.Value(kMenuFront, 48), "###0.0") +
-      inch + "\nRt " + frontWord + ": " + specs.Text(kMenuFront, 34) + "  Lt " + frontWord + ": " +
-      specs.Text(kMenuFront, 43) + "        Rt Camber: " + specs.Text(kMenuFront, 37) +
-      "  Lt Camber: " + specs.Text(kMenuFront, 46);
+      "   Track: " + FormatNumber(specs.Value(kRightFrontTrack) + specs.Value(kLeftFrontTrack), "###0.0") +
+      inch + "\nRt " + frontWord + ": " + specs.Text(kRightFrontSpringRate) + "  Lt " + frontWord + ": " +
+      specs.Text(kLeftFrontSpringRate) + "        Rt Camber: " + specs.Text(kRightFrontCamber) +
+      "  Lt Camber: " + specs.Text(kLeftFrontCamber);
 
   // A negative index (no rear type chosen) names no type.
   std::string rearType;
-  if (specs.PickIndex(kMenuRear, 0) >= 0) rearType = ChosenItemText(folder, specs, kMenuRear, 0).value_or("");
+  if (specs.PickIndex(kRearSuspensionType) >= 0)
+    rearType = ChosenItemText(folder, specs, kRearSuspensionType).value_or("");
   const std::string rearWord = rearType.find("Torsion") != std::string::npos ? "Torsion Bar" : "Spring";
-  lines[3] = "Rear Susp. File: " + FileName(specs, kKindRear) + "   for " + rearType +
-             "\nTrack: " + FormatNumber(specs.Value(kMenuRear, 2) + specs.Value(kMenuRear, 10), "###0.0") +
-             inch + "      Lt " + rearWord + ": " + specs.Text(kMenuRear, 1) + "  Rt " + rearWord + ": " +
-             specs.Text(kMenuRear, 9);
+  lines[3] = "Rear Susp. File: " + FileName(specs, kKindRear) + "   for " + rearType + "\nTrack: " +
+             FormatNumber(specs.Value(kLeftRearTrack) + specs.Value(kRightRearTrack), "###0.0") + inch +
+             "      Lt " + rearWord + ": " + specs.Text(kLeftRearSpringRate) + "  Rt " + rearWord + ": " +
+             specs.Text(kRightRearSpringRate);
   return lines;
 }
 

@@ -47,14 +47,14 @@ void ResultsWindow::AskAboutDataAmount() {
       Answer::Yes) {
     return;
   }
-  auto items = ReadComboFile(state_.core.folder, kMenuConditions, 5);
+  auto items = ReadComboFile(state_.core.folder, kDataOutput);
   if (!items) {
-    dialogs.Message("", ComboUnreadableMessage(kMenuConditions, 5), Icon::Warning);
+    dialogs.Message("", ComboUnreadableMessage(kDataOutput), Icon::Warning);
     return;
   }
   SpecStore& specs = state_.core.specs;
-  if (auto index = FinerShowDataIndex(*items, specs.PickIndex(kMenuConditions, 5), last)) {
-    specs.SetText(kMenuConditions, 5, PlainNumber(*index));
+  if (auto index = FinerShowDataIndex(*items, specs.PickIndex(kDataOutput), last)) {
+    specs.SetText(kDataOutput, PlainNumber(*index));
   }
 }
 

@@ -64,11 +64,11 @@ AirConditions ComputeAirConditions(const SpecStore& specs, const WeatherConditio
   WeatherConditions w = standard;
   if (specs.fileKind == kKindVehicle) {
     // The method reads as its number, so an empty method is the first one.
-    int method = RoundHalfEven(specs.Value(kMenuConditions, 0));
-    w.barometer = ModelRange(specs.Value(kMenuConditions, 1));
-    w.temperature = ModelRange(specs.Value(kMenuConditions, 2));
-    w.elevation = ModelRange(specs.Value(kMenuConditions, 4));
-    double moisture = ModelRange(specs.Value(kMenuConditions, 3));
+    int method = RoundHalfEven(specs.Value(kWeatherMethod));
+    w.barometer = ModelRange(specs.Value(kBarometer));
+    w.temperature = ModelRange(specs.Value(kAirTemperature));
+    w.elevation = ModelRange(specs.Value(kTrackElevation));
+    double moisture = ModelRange(specs.Value(kDewPointOrHumidity));
     if (method == 1 || method == 3) {
       w.dewPoint = moisture;
     } else {

@@ -29,13 +29,11 @@ constexpr const char* kFatalTitle = "Problem with Inputs";
 constexpr const char* kWarningTitle = "Possible Problem with Inputs";
 
 std::array<double, 4> CurrentHalfTracks(const SpecStore& specs) {
-  return {specs.Value(kMenuFront, 39), specs.Value(kMenuRear, 10), specs.Value(kMenuFront, 48),
-          specs.Value(kMenuRear, 2)};
+  return {specs.Value(kRightFrontTrack), specs.Value(kRightRearTrack), specs.Value(kLeftFrontTrack),
+          specs.Value(kLeftRearTrack)};
 }
 
-bool BlankAfterTrim(const SpecStore& specs, int menu, int spec) {
-  return Trim(specs.Text(menu, spec)).empty();
-}
+bool BlankAfterTrim(const SpecStore& specs, SpecSlot slot) { return Trim(specs.Text(slot)).empty(); }
 
 // One track comparison line: "The car's <first> Track of <a> is <degree> larger than the <second>
 // Track of <b>." with a line break.
@@ -114,10 +112,10 @@ CornerWeightSet CornerWeights(double weight, double pctRear, double pctLeft, dou
 }
 
 TrackLayoutNote TrackLayoutCheck(const SpecStore& specs) {
-  const double fr = specs.Value(kMenuFront, 39);
-  const double fl = specs.Value(kMenuFront, 48);
-  const double rr = specs.Value(kMenuRear, 10);
-  const double rl = specs.Value(kMenuRear, 2);
+  const double fr = specs.Value(kRightFrontTrack);
+  const double fl = specs.Value(kLeftFrontTrack);
+  const double rr = specs.Value(kRightRearTrack);
+  const double rl = specs.Value(kLeftRearTrack);
   const double front = fr + fl;
   const double rear = rr + rl;
   TrackLayoutNote out;
@@ -150,8 +148,8 @@ InputCheckOutcome CheckCalculationInputs(const SpecStore& specs, double peakHp, 
   }
 
   // 3. A corrected barometer far from the usual range, once for each new method and reading.
-  const int method = RoundHalfEven(specs.Value(kMenuConditions, 0));
-  const double barometer = specs.Value(kMenuConditions, 1);
+  const int method = RoundHalfEven(specs.Value(kWeatherMethod));
+  const double barometer = specs.Value(kBarometer);
   if ((method == 0 || method == 1) && (barometer < 29 || barometer > 31)) {
     bool known = memory.hasBarometerPair && memory.weatherMethod == method && memory.barometer == barometer;
     if (!known && !Report(BarometerWarningText(), false, memory, env, outcome)) return outcome;
@@ -161,37 +159,37 @@ InputCheckOutcome CheckCalculationInputs(const SpecStore& specs, double peakHp, 
   }
 
   // 4. A dew point entered must lie below the air temperature.
-  if ((method == 1 || method == 3) && !(specs.Value(kMenuConditions, 3) < specs.Value(kMenuConditions, 2))) {
+  if ((method == 1 || method == 3) && !(specs.Value(kDewPointOrHumidity) < specs.Value(kAirTemperature))) {
     Report(kDewPointProblem, true, memory, env, outcome);
     return outcome;
   }
 
   // 5. Rear suspension: a type chosen and the springs and half-tracks entered.
-  if (specs.PickIndex(kMenuRear, 0) < 0 || BlankAfterTrim(specs, kMenuRear, 1) ||
-      BlankAfterTrim(specs, kMenuRear, 2) || BlankAfterTrim(specs, kMenuRear, 3) ||
-      BlankAfterTrim(specs, kMenuRear, 9) || BlankAfterTrim(specs, kMenuRear, 10) ||
-      BlankAfterTrim(specs, kMenuRear, 11)) {
+  if (specs.PickIndex(kRearSuspensionType) < 0 || BlankAfterTrim(specs, kLeftRearSpringRate) ||
+      BlankAfterTrim(specs, kLeftRearTrack) || BlankAfterTrim(specs, kLeftRearSpringToCenterline) ||
+      BlankAfterTrim(specs, kRightRearSpringRate) || BlankAfterTrim(specs, kRightRearTrack) ||
+      BlankAfterTrim(specs, kRightRearSpringToCenterline)) {
     Report(kRearBlankProblem, true, memory, env, outcome);
     return outcome;
   }
 
   // 6. Front springs and half-tracks.
-  if (BlankAfterTrim(specs, kMenuFront, 34) || BlankAfterTrim(specs, kMenuFront, 39) ||
-      BlankAfterTrim(specs, kMenuFront, 43) || BlankAfterTrim(specs, kMenuFront, 48)) {
+  if (BlankAfterTrim(specs, kRightFrontSpringRate) || BlankAfterTrim(specs, kRightFrontTrack) ||
+      BlankAfterTrim(specs, kLeftFrontSpringRate) || BlankAfterTrim(specs, kLeftFrontTrack)) {
     Report(kFrontBlankProblem, true, memory, env, outcome);
     return outcome;
   }
 
   // 7. Displacement.
-  if (!(specs.Value(kMenuEngine, 1) > 0)) {
+  if (!(specs.Value(kCubicInches) > 0)) {
     Report(kCubicInchesProblem, true, memory, env, outcome);
     return outcome;
   }
 
   // 8. Every vehicle spec: a pick-list needs a choice, any other spec some text.
   for (int spec = 0; spec <= 19; ++spec) {
-    bool missing = IsPickList(kMenuVehicle, spec) ? specs.PickIndex(kMenuVehicle, spec) < 0
-                                                  : specs.Text(kMenuVehicle, spec).empty();
+    const SpecSlot slot(kMenuVehicle, spec);
+    bool missing = IsPickList(slot) ? specs.PickIndex(slot) < 0 : specs.Text(slot).empty();
     if (missing) {
       Report(kVehicleBlankProblem, true, memory, env, outcome);
       return outcome;
@@ -200,8 +198,8 @@ InputCheckOutcome CheckCalculationInputs(const SpecStore& specs, double peakHp, 
 
   // 9. Weight percentages that put a negative weight on a corner (a corner that is not a number
   // counts as impossible too).
-  CornerWeightSet c = CornerWeights(specs.Value(kMenuVehicle, 0), specs.Value(kMenuVehicle, 1),
-                                    specs.Value(kMenuVehicle, 2), specs.Value(kMenuVehicle, 3));
+  CornerWeightSet c = CornerWeights(specs.Value(kVehicleWeight), specs.Value(kRearWeightPercent),
+                                    specs.Value(kLeftWeightPercent), specs.Value(kCrossWeightPercent));
   if (!(c.leftFront >= 0) || !(c.rightFront >= 0) || !(c.leftRear >= 0) || !(c.rightRear >= 0)) {
     Report(kImpossibleWeightsProblem, true, memory, env, outcome);
     return outcome;

@@ -166,10 +166,10 @@ Flow LapRun::RunOnce() {
 Flow LapRun::RunStart() {
   if (lap_.tableOverflowState == kOverflowRestart) {
     // One item down the "Show Data" list is the next longer interval.
-    const int index = specs_.PickIndex(kMenuConditions, 5);
+    const int index = specs_.PickIndex(kDataOutput);
     const int items = static_cast<int>(lap_.reportIntervals.size());
     const int next = (items > 0 ? std::min(index, items) : index) - 1;
-    specs_.SetText(kMenuConditions, 5, FormatNumber(next, "#0"));
+    specs_.SetText(kDataOutput, FormatNumber(next, "#0"));
     lap_.tableOverflowState = kOverflowRestarted;
   }
   results_.Clear();
@@ -182,8 +182,8 @@ Flow LapRun::RunStart() {
   sim.torqueCurve = BuildTorqueCurve(specs_.powerCurve, sim.air.powerCorrectionFactor);
   curve_ = sim.torqueCurve;
   vc_ = ComputeVehicleConstants(specs_, sim.air);
-  track_ = ComputeTrackValues(specs_.Value(kMenuConditions, 8), specs_.Value(kMenuConditions, 9),
-                              specs_.Value(kMenuConditions, 10));
+  track_ = ComputeTrackValues(specs_.Value(kTrackLength), specs_.Value(kTrackInfieldWidth),
+                              specs_.Value(kTrackBanking));
   halfLap_ = track_.halfLap;
   transition_ = TransitionDistance(vc_.brakeFactor, track_.straightEstimate, halfLap_);
   if (!GuardValue(halfLap_, 0, kStageSetUp) || !GuardValue(transition_, 0, kStageSetUp) ||
@@ -643,7 +643,7 @@ void LapRun::WriteResultsRow() {
   if (rowIndex_ <= kLastRunRow) return;
   int& state = lap_.tableOverflowState;
   // Index 0 of "Show Data" is the longest interval: from there nothing longer is left.
-  const bool longerLeft = specs_.PickIndex(kMenuConditions, 5) > 0;
+  const bool longerLeft = specs_.PickIndex(kDataOutput) > 0;
   if (state == kOverflowRestarted) {
     state = longerLeft ? kOverflowRestart : kOverflowKeepLast;
   } else if (state == kOverflowAsk) {
@@ -749,8 +749,8 @@ void LapRun::RunEnd() {
     run.apexRpmCell = results_.Cell(0, kColRpm);
     run.lastRowTime = NumericValue(results_.Cell(last, kColTime));
     run.lastRowFeet = NumericValue(results_.Cell(last, kColFeet));
-    run.infieldWidthText = specs_.Text(kMenuConditions, 9);
-    run.bankingText = specs_.Text(kMenuConditions, 10);
+    run.infieldWidthText = specs_.Text(kTrackInfieldWidth);
+    run.bankingText = specs_.Text(kTrackBanking);
     run.vehicleName = specs_.DisplayName(kKindVehicle);
     run.errorText = ctx_.sim.inputChecks.collectedText;
     WriteAutomaticResultsFile(ctx_.folder, AutomaticResultsLines(run));
@@ -766,8 +766,8 @@ void LapRun::RunEnd() {
   test.lowestRpm = results_.Cell(0, kColRpm);
   test.lapTime = summary.lapTimeText;
   test.lapLength = summary.lapDistanceText;
-  test.infield = specs_.Text(kMenuConditions, 9);
-  test.banking = specs_.Text(kMenuConditions, 10);
+  test.infield = specs_.Text(kTrackInfieldWidth);
+  test.banking = specs_.Text(kTrackBanking);
   test.averageMph = summary.averageMphText;
   test.when = ctx_.clock ? ctx_.clock->Now() : std::chrono::system_clock::now();
   ctx_.listener->LapRunEnded(test);
@@ -780,11 +780,11 @@ double ReportInterval(const LapContext& ctx) {
   if (!lap.reportIntervalsRead) {
     lap.reportIntervalsRead = true;
     lap.reportIntervals.clear();
-    if (auto items = ReadComboFile(ctx.folder, kMenuConditions, 5)) {
+    if (auto items = ReadComboFile(ctx.folder, kDataOutput)) {
       for (const std::string& item : *items) lap.reportIntervals.push_back(NumericValue(item));
     }
   }
-  const int index = ctx.specs.PickIndex(kMenuConditions, 5);
+  const int index = ctx.specs.PickIndex(kDataOutput);
   double seconds = 0;
   if (index >= 0 && index < static_cast<int>(lap.reportIntervals.size()))
     seconds = lap.reportIntervals[index];

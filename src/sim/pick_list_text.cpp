@@ -5,11 +5,11 @@
 
 namespace ovw {
 
-std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, int menu,
-                                          int spec) {
-  int index = specs.PickIndex(menu, spec);
+std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs,
+                                          SpecSlot slot) {
+  int index = specs.PickIndex(slot);
   if (index < 0) return std::nullopt;
-  auto items = ReadComboFile(folder, menu, spec);
+  auto items = ReadComboFile(folder, slot);
   if (!items || index >= static_cast<int>(items->size())) return std::nullopt;
   return (*items)[index];
 }

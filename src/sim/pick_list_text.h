@@ -11,9 +11,8 @@
 
 namespace ovw {
 
-// Item text at the stored index of (menu, spec); nothing when no item is chosen, the index lies
-// beyond the list, or the COMBO file cannot be read.
-std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, int menu,
-                                          int spec);
+// Item text at the stored index of a pick-list spec; nothing when no item is chosen, the index
+// lies beyond the list, or the COMBO file cannot be read.
+std::optional<std::string> ChosenItemText(const ProgramFolder& folder, const SpecStore& specs, SpecSlot slot);
 
 }  // namespace ovw

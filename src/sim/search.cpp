@@ -24,24 +24,6 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 
-// Specs the searches read and move.
-constexpr int kCubicInches = 1;     // menu 1
-constexpr int kAxleRatio = 6;       // menu 2
-constexpr int kTireType = 14;       // menu 2
-constexpr int kTraction = 19;       // menu 2, %
-constexpr int kTrackType = 6;       // menu 5
-constexpr int kTrackLength = 8;     // menu 5, ft
-constexpr int kInfield = 9;         // menu 5, ft
-constexpr int kBanking = 10;        // menu 5, degrees
-constexpr int kDriver = 11;         // menu 5
-constexpr int kAccelStyle = 12;     // menu 5
-constexpr int kBrakeStyle = 13;     // menu 5
-constexpr int kMatchLowRpm = 0;     // menu 7
-constexpr int kMatchHighRpm = 1;    // menu 7
-constexpr int kMatchLapTime = 2;    // menu 7, s
-constexpr int kMatchKeepCurve = 3;  // menu 7
-constexpr int kMatchEngine = 4;     // menu 7
-
 constexpr int kTopTireType = 4;   // the highest-grip item of the tire list
 constexpr double kTopDriver = 7;  // the fastest driving style
 constexpr double kBottomDriver = 1;
@@ -64,9 +46,9 @@ double Cell(const LapResults& results, int row, int column) {
 }
 
 // The item text at an index of a pick-list's COMBO file; "" when there is none.
-std::string ItemText(const ProgramFolder& folder, int menu, int spec, int index) {
+std::string ItemText(const ProgramFolder& folder, SpecSlot slot, int index) {
   if (index < 0) return "";
-  auto items = ReadComboFile(folder, menu, spec);
+  auto items = ReadComboFile(folder, slot);
   if (!items || index >= static_cast<int>(items->size())) return "";
   return (*items)[index];
 }
@@ -83,32 +65,32 @@ bool IsMatchRunning(const SearchFlags& flags) { return std::abs(flags.state) == 
 MatchRecord InitialMatchRecord(const SearchEnv& env) {
   const SpecStore& s = env.specs;
   MatchRecord m;
-  m.cubicInches = s.Value(kMenuEngine, kCubicInches);
-  m.highRpm = s.Value(kMenuMatch, kMatchHighRpm);
-  m.engineText = ChosenItemText(env.folder, s, kMenuMatch, kMatchEngine).value_or("");
+  m.cubicInches = s.Value(kCubicInches);
+  m.highRpm = s.Value(kMatchHighRpm);
+  m.engineText = ChosenItemText(env.folder, s, kMatchEngine).value_or("");
   m.peakPowerRpm = 0.87 * m.highRpm;
   m.peakPowerEstimate = PeakPowerEstimate(m.peakPowerRpm, m.engineText, m.cubicInches);
-  m.lowRpm = s.Value(kMenuMatch, kMatchLowRpm);
+  m.lowRpm = s.Value(kMatchLowRpm);
   m.lowRpmTarget = m.lowRpm;
-  m.lapTime = s.Value(kMenuMatch, kMatchLapTime);
-  m.keepCurve = s.PickIndex(kMenuMatch, kMatchKeepCurve);
+  m.lapTime = s.Value(kMatchLapTime);
+  m.keepCurve = s.PickIndex(kMatchKeepCurve);
 
-  m.infield0 = s.Value(kMenuConditions, kInfield);
-  m.infield0Text = s.Text(kMenuConditions, kInfield);
-  m.banking0 = s.Value(kMenuConditions, kBanking);
-  m.banking0Text = s.Text(kMenuConditions, kBanking);
-  m.trackLength = s.Value(kMenuConditions, kTrackLength);
-  const double driver = s.Value(kMenuConditions, kDriver);
+  m.infield0 = s.Value(kTrackInfieldWidth);
+  m.infield0Text = s.Text(kTrackInfieldWidth);
+  m.banking0 = s.Value(kTrackBanking);
+  m.banking0Text = s.Text(kTrackBanking);
+  m.trackLength = s.Value(kTrackLength);
+  const double driver = s.Value(kDriverStyle);
   if (driver == 0) {
     // "Use Accel & Brake Styles Below": the reference is the middle of the two styles.
     m.driverWasZero = true;
-    const double middle = (s.Value(kMenuConditions, kAccelStyle) + s.Value(kMenuConditions, kBrakeStyle)) / 2;
+    const double middle = (s.Value(kAccelerationStyle) + s.Value(kBrakingStyle)) / 2;
     m.driver0 = NumericValue(FormatNumber(middle, "##0"));
   } else {
     m.driver0 = driver;
   }
-  m.tireType0 = RoundHalfEven(s.Value(kMenuVehicle, kTireType));
-  m.traction0 = s.Value(kMenuVehicle, kTraction);
+  m.tireType0 = RoundHalfEven(s.Value(kRearTireType));
+  m.traction0 = s.Value(kTireTractionFactor);
   m.startPeaks = PeaksOf(s.powerCurve);
 
   // Infield within 30 % of the start, but free to reach the widths a track of this length may
@@ -137,9 +119,9 @@ void Initialise(SearchEnv& env, SearchRecords& records) {
   if (env.flags.state == kSearchGearRequested) {
     FastestGearRecord& g = records.gear;
     g = FastestGearRecord{};
-    g.startRatioText = env.specs.Text(kMenuVehicle, kAxleRatio);
+    g.startRatioText = env.specs.Text(kAxleRatio);
     g.startRatio = NumericValue(g.startRatioText);
-    env.specs.SetText(kMenuVehicle, kAxleRatio, "2");
+    env.specs.SetText(kAxleRatio, "2");
     env.flags.state = kSearchGearRunning;
     env.flags.progressExplanation = kGearProgressExplanation;
     return;
@@ -167,18 +149,18 @@ void OfferFastestRatio(SearchEnv& env, FastestGearRecord& g) {
                                     : Answer::No;
   if (answer == Answer::Yes) {
     g.accepted = true;
-    env.specs.SetText(kMenuVehicle, kAxleRatio, best);
+    env.specs.SetText(kAxleRatio, best);
     if (env.dialogs) env.dialogs->Message("", "Rear Axle Ratio in Vehicle Specs menu set to " + best);
   } else {
     // The ratio goes back exactly as the racer had written it.
-    env.specs.SetText(kMenuVehicle, kAxleRatio, g.startRatioText);
+    env.specs.SetText(kAxleRatio, g.startRatioText);
   }
   CloseProgress(env);
 }
 
 void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
   const int evaluation = env.flags.pass - 1;
-  const std::string ratioText = env.specs.Text(kMenuVehicle, kAxleRatio);
+  const std::string ratioText = env.specs.Text(kAxleRatio);
   const double ratio = NumericValue(ratioText);
   g.runs.push_back({ratio, lapTime});
   if (lapTime < g.bestLapTime) {
@@ -192,7 +174,7 @@ void EvaluateGearRun(SearchEnv& env, FastestGearRecord& g, double lapTime) {
     }
     // With the tables full the search offers the fastest ratio it has found.
     if (evaluation < kGearTableSize) {
-      env.specs.SetText(kMenuVehicle, kAxleRatio, FormatNumber(ratio + 0.1, "###.0"));
+      env.specs.SetText(kAxleRatio, FormatNumber(ratio + 0.1, "###.0"));
       env.flags.state = kSearchGearRunning;
       return;
     }
@@ -216,15 +198,15 @@ bool InstallEstimatedEngine(SearchEnv& env, MatchRecord& m, double peakHp, doubl
 
 // Writes the limit into the spec when its value lies beyond one, and notes the limit in the log
 // ("Mor"/"Les" + word) unless the word is there already.
-void LimitCheck(SpecStore& specs, std::string& log, int menu, int spec, double upper, double lower,
+void LimitCheck(SpecStore& specs, std::string& log, SpecSlot slot, double upper, double lower,
                 const char* format, const char* word) {
-  const double value = specs.Value(menu, spec);
+  const double value = specs.Value(slot);
   const char* mark = nullptr;
   if (value > upper) {
-    specs.SetText(menu, spec, FormatNumber(upper, format));
+    specs.SetText(slot, FormatNumber(upper, format));
     mark = "Mor";
   } else if (value < lower) {
-    specs.SetText(menu, spec, FormatNumber(lower, format));
+    specs.SetText(slot, FormatNumber(lower, format));
     mark = "Les";
   }
   if (mark && !MatchLogHas(log, word)) log += std::string(mark) + word + " ";
@@ -241,36 +223,32 @@ bool InfieldAtLimit(const std::string& log) {
 }
 
 void MoveBanking(SpecStore& specs, MatchRecord& m, double change) {
-  specs.SetText(kMenuConditions, kBanking,
-                FormatNumber(specs.Value(kMenuConditions, kBanking) + change, "###0.0"));
-  LimitCheck(specs, m.matchLog, kMenuConditions, kBanking, m.bankingUpper, m.bankingLower, "###0.0", "bank");
+  specs.SetText(kTrackBanking, FormatNumber(specs.Value(kTrackBanking) + change, "###0.0"));
+  LimitCheck(specs, m.matchLog, kTrackBanking, m.bankingUpper, m.bankingLower, "###0.0", "bank");
   // Once banking has moved, traction may move again.
   if (!BankingAtLimit(m.matchLog)) RemoveMatchLogEntry(m.matchLog, "trac");
 }
 
 void ScaleInfield(SpecStore& specs, MatchRecord& m, double factor) {
-  specs.SetText(kMenuConditions, kInfield,
-                FormatNumber(specs.Value(kMenuConditions, kInfield) * factor, "#####0"));
-  LimitCheck(specs, m.matchLog, kMenuConditions, kInfield, m.infieldUpper, m.infieldLower, "#####0", "infd");
+  specs.SetText(kTrackInfieldWidth, FormatNumber(specs.Value(kTrackInfieldWidth) * factor, "#####0"));
+  LimitCheck(specs, m.matchLog, kTrackInfieldWidth, m.infieldUpper, m.infieldLower, "#####0", "infd");
   if (!InfieldAtLimit(m.matchLog)) {
     RemoveMatchLogEntry(m.matchLog, "trac");
     RemoveMatchLogEntry(m.matchLog, "bank");
   }
 }
 
-void SetTireType(SpecStore& specs, double type) {
-  specs.SetText(kMenuVehicle, kTireType, FormatNumber(type, "0"));
-}
+void SetTireType(SpecStore& specs, double type) { specs.SetText(kRearTireType, FormatNumber(type, "0")); }
 
 // Rule 1: traction factor toward the turn speed, stepping the tire type when the factor leaves
 // 60..100, at most two types away from the start.
 void AdjustTraction(SpecStore& specs, MatchRecord& m, double d) {
   const double e = std::clamp(m.errors.eL, -0.05, 0.05);
-  const double tf = specs.Value(kMenuVehicle, kTraction);
+  const double tf = specs.Value(kTireTractionFactor);
   double change = 0.5 * tf * e;
   if (std::fabs(change) < 0.5 * d) change = 0.5 * d * Sign(change);
   double next = tf + change;
-  const double type = specs.Value(kMenuVehicle, kTireType);
+  const double type = specs.Value(kRearTireType);
   const bool nearStart = std::fabs(type - m.tireType0) < 2;
   if (next > 100 && type < kTopTireType && nearStart) {
     SetTireType(specs, type + 1);
@@ -279,8 +257,8 @@ void AdjustTraction(SpecStore& specs, MatchRecord& m, double d) {
     SetTireType(specs, type - 1);
     next = 80;
   }
-  specs.SetText(kMenuVehicle, kTraction, FormatNumber(next, "###.00"));
-  LimitCheck(specs, m.matchLog, kMenuVehicle, kTraction, 100, 40, "###.00", "trac");
+  specs.SetText(kTireTractionFactor, FormatNumber(next, "###.00"));
+  LimitCheck(specs, m.matchLog, kTireTractionFactor, 100, 40, "###.00", "trac");
 }
 
 // Rules 6 and 7: the estimated engine scaled toward the lap time, at most to 110 % (more power)
@@ -308,15 +286,15 @@ bool TractionFromThrottle(SpecStore& specs, MatchRecord& m) {
   const double thr = m.errors.throttle;
   // Without any turn row under throttle there is nothing to scale the traction by.
   if (thr > 0) {
-    const double tf = specs.Value(kMenuVehicle, kTraction);
+    const double tf = specs.Value(kTireTractionFactor);
     const double next = tf * (1 + 100 / thr) / 2;
-    const double type = specs.Value(kMenuVehicle, kTireType);
+    const double type = specs.Value(kRearTireType);
     if (next > 100) {
       if (type < kTopTireType) SetTireType(specs, type + 1);
     } else if (next < 60) {
       if (type > 0) SetTireType(specs, type - 1);
     } else {
-      specs.SetText(kMenuVehicle, kTraction, FormatNumber(next, "###.0"));
+      specs.SetText(kTireTractionFactor, FormatNumber(next, "###.0"));
     }
   }
   if (!MatchLogHas(m.matchLog, "Lesbank")) {
@@ -345,29 +323,29 @@ RuleResult ApplyRules(SearchEnv& env, MatchRecord& m, int levelIndex) {
     return RuleResult::kRun;
   }
   if (lowRpmOff && !BankingAtLimit(m.matchLog)) {
-    specs.SetText(kMenuConditions, kTrackType, " 0");  // the track now has the racer's own dimensions
+    specs.SetText(kTrackType, " 0");  // the track now has the racer's own dimensions
     MoveBanking(specs, m, e.eL > 0 ? 1 : -1);
     return RuleResult::kRun;
   }
   if (lowRpmOff) {
-    specs.SetText(kMenuConditions, kTrackType, " 0");
+    specs.SetText(kTrackType, " 0");
     ScaleInfield(specs, m, e.eL > 0 ? 1.05 : 0.95);
     return RuleResult::kRun;
   }
 
   // 4 and 5: the highest RPM, by the driving style (no run of its own).
-  const double driver = specs.Value(kMenuConditions, kDriver);
+  const double driver = specs.Value(kDriverStyle);
   const bool nearStartStyle = std::fabs(m.driver0 - driver) < 3;
   if (e.eH > 0.1 * d && e.eH > 0.1 && driver < kTopDriver && nearStartStyle) {
     const double next = std::min(driver + 1, kTopDriver);
-    specs.SetText(kMenuConditions, kDriver, FormatNumber(next, "##0"));
-    if (specs.Value(kMenuConditions, kDriver) != driver) m.matchLog.clear();
+    specs.SetText(kDriverStyle, FormatNumber(next, "##0"));
+    if (specs.Value(kDriverStyle) != driver) m.matchLog.clear();
     return RuleResult::kNone;
   }
   if (e.eH < -0.1 * d && e.eH < -0.1 && nearStartStyle) {
     const double next = std::max(driver - 1, kBottomDriver);
-    specs.SetText(kMenuConditions, kDriver, FormatNumber(next, "##0"));
-    if (specs.Value(kMenuConditions, kDriver) != driver) m.matchLog.clear();
+    specs.SetText(kDriverStyle, FormatNumber(next, "##0"));
+    if (specs.Value(kDriverStyle) != driver) m.matchLog.clear();
     return RuleResult::kNone;
   }
 
@@ -490,18 +468,16 @@ MatchEndReport BuildMatchEndReport(const SpecStore& specs, const ProgramFolder& 
       {"Engine Pk HP (full curve)", FormatNumber(was.peakHp, "#####.0"), FormatNumber(now.peakHp, "#####.0")},
       {"Eng Pk HP RPM (full curve)", FormatNumber(was.rpmAtPeakHp, "####0"),
        FormatNumber(now.rpmAtPeakHp, "#####0")},
-      {"Tire Traction Factor", FormatNumber(m.traction0, "###.0"), specs.Text(kMenuVehicle, kTraction)},
-      {"Tire Type", ShortTireTypeText(ItemText(folder, kMenuVehicle, kTireType, m.tireType0)),
-       ShortTireTypeText(
-           ItemText(folder, kMenuVehicle, kTireType, specs.PickIndex(kMenuVehicle, kTireType)))},
-      {"Infield Width, ft", m.infield0Text, specs.Text(kMenuConditions, kInfield)},
-      {"Banking, deg", m.banking0Text, specs.Text(kMenuConditions, kBanking)},
-      {"Driving Style", ShortDrivingStyleText(ItemText(folder, kMenuConditions, kDriver, driverItem)),
-       ShortDrivingStyleText(
-           ItemText(folder, kMenuConditions, kDriver, specs.PickIndex(kMenuConditions, kDriver)))},
+      {"Tire Traction Factor", FormatNumber(m.traction0, "###.0"), specs.Text(kTireTractionFactor)},
+      {"Tire Type", ShortTireTypeText(ItemText(folder, kRearTireType, m.tireType0)),
+       ShortTireTypeText(ItemText(folder, kRearTireType, specs.PickIndex(kRearTireType)))},
+      {"Infield Width, ft", m.infield0Text, specs.Text(kTrackInfieldWidth)},
+      {"Banking, deg", m.banking0Text, specs.Text(kTrackBanking)},
+      {"Driving Style", ShortDrivingStyleText(ItemText(folder, kDriverStyle, driverItem)),
+       ShortDrivingStyleText(ItemText(folder, kDriverStyle, specs.PickIndex(kDriverStyle)))},
   };
-  r.warning = UnusualTractionWarning(m.traction0, specs.Value(kMenuVehicle, kTraction),
-                                     specs.Text(kMenuVehicle, kTraction));
+  r.warning =
+      UnusualTractionWarning(m.traction0, specs.Value(kTireTractionFactor), specs.Text(kTireTractionFactor));
   return r;
 }
 
@@ -517,7 +493,7 @@ double SearchStep(SearchEnv& env, SearchRecords& records, int lastResultRow) {
   if (env.progress && env.progress->Cancelled()) flags.cancel = true;
   if (lastResultRow < kFewestRows || flags.cancel) {
     CloseProgress(env);
-    if (IsGearSearch(flags)) env.specs.SetText(kMenuVehicle, kAxleRatio, records.gear.startRatioText);
+    if (IsGearSearch(flags)) env.specs.SetText(kAxleRatio, records.gear.startRatioText);
     flags.state = kSearchStopped;
     return 0;
   }
@@ -582,15 +558,15 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   for (int spec = 0; spec < 3; ++spec)
     if (NumericValue(*measured[spec]) == 0) return refuse(spec);
   // An estimated engine needs its description.
-  if (entries.keepCurve == 0 && ItemText(env.folder, kMenuMatch, kMatchEngine, entries.engine).empty())
-    return refuse(kMatchEngine);
+  if (entries.keepCurve == 0 && ItemText(env.folder, kMatchEngine, entries.engine).empty())
+    return refuse(kMatchEngine.Spec());
 
   SpecStore& specs = env.specs;
-  specs.SetText(kMenuMatch, kMatchLowRpm, entries.lowRpm);
-  specs.SetText(kMenuMatch, kMatchHighRpm, entries.highRpm);
-  specs.SetText(kMenuMatch, kMatchLapTime, entries.lapTime);
-  specs.SetText(kMenuMatch, kMatchKeepCurve, std::to_string(entries.keepCurve));
-  specs.SetText(kMenuMatch, kMatchEngine, std::to_string(entries.engine));
+  specs.SetText(kMatchLowRpm, entries.lowRpm);
+  specs.SetText(kMatchHighRpm, entries.highRpm);
+  specs.SetText(kMatchLapTime, entries.lapTime);
+  specs.SetText(kMatchKeepCurve, std::to_string(entries.keepCurve));
+  specs.SetText(kMatchEngine, std::to_string(entries.engine));
   // Without a copy to come back to, the match must not touch the car.
   if (!workingCopy.Write()) return result;
 

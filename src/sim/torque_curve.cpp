@@ -55,8 +55,8 @@ EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double thrott
 }
 
 double EngineInertia(const SpecStore& specs) {
-  const double c = ModelRange(specs.Value(kMenuEngine, 1));
-  const int k = specs.PickIndex(kMenuEngine, 2);
+  const double c = ModelRange(specs.Value(kCubicInches));
+  const int k = specs.PickIndex(kClutchFlywheel);
   double inertia = (1.43 + 0.01157 * c + 0.00002563 * c * c) * (1 - 0.3 * k);
   inertia = std::floor(10 * inertia + 0.5) / 10;
   // A clutch/flywheel index beyond the list would make the inertia negative; a flywheel has none

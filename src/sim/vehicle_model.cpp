@@ -10,7 +10,7 @@
 namespace ovw {
 namespace {
 
-double Spec(const SpecStore& specs, int menu, int spec) { return ModelRange(specs.Value(menu, spec)); }
+double Spec(const SpecStore& specs, SpecSlot slot) { return ModelRange(specs.Value(slot)); }
 
 bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 bool BeginsWith(const std::string& text, const char* word) { return text.rfind(word, 0) == 0; }
@@ -41,39 +41,39 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   const double rho = FiniteOr(air.airDensity, 0);
   vc.airDensity = rho;
   vc.airTemperature = ModelRange(air.airTemperature);
-  vc.weight = AtLeast(Spec(specs, kMenuVehicle, 0), 1);
-  vc.cgHeight = Spec(specs, kMenuVehicle, 4);
-  vc.wheelbase = AtLeast(Spec(specs, kMenuVehicle, 5), 1);
-  vc.bankDegrees = Spec(specs, kMenuConditions, 10);
-  vc.turnRadius = (Spec(specs, kMenuConditions, 9) + 30) / 2;
+  vc.weight = AtLeast(Spec(specs, kVehicleWeight), 1);
+  vc.cgHeight = Spec(specs, kCgHeight);
+  vc.wheelbase = AtLeast(Spec(specs, kWheelbase), 1);
+  vc.bankDegrees = Spec(specs, kTrackBanking);
+  vc.turnRadius = (Spec(specs, kTrackInfieldWidth) + 30) / 2;
 
-  const double gearRatio = Spec(specs, kMenuVehicle, 13);
-  const double axleRatio = Spec(specs, kMenuVehicle, 6);
-  const double cd = Spec(specs, kMenuVehicle, 9);
-  const double cl = Spec(specs, kMenuVehicle, 10);
-  const double area = Spec(specs, kMenuVehicle, 11);
-  const double leftCirc = AtLeast(Spec(specs, kMenuVehicle, 16), 1);
-  const double rightCirc = AtLeast(Spec(specs, kMenuVehicle, 17), 1);
+  const double gearRatio = Spec(specs, kTransmissionRatio);
+  const double axleRatio = Spec(specs, kAxleRatio);
+  const double cd = Spec(specs, kDragCoefficient);
+  const double cl = Spec(specs, kLiftCoefficient);
+  const double area = Spec(specs, kFrontalArea);
+  const double leftCirc = AtLeast(Spec(specs, kLeftRearCircumference), 1);
+  const double rightCirc = AtLeast(Spec(specs, kRightRearCircumference), 1);
   const double W = vc.weight;
   const double L = vc.wheelbase;
 
   // Efficiency can not reach 0 even for a choice beyond the lists.
   vc.driveEfficiency = AtLeast(
-      DriveEfficiency(specs.PickIndex(kMenuVehicle, 12), gearRatio, specs.PickIndex(kMenuVehicle, 7)), 0.01);
-  vc.rearFraction = Spec(specs, kMenuVehicle, 1) / 100;
-  vc.leftFraction = Spec(specs, kMenuVehicle, 2) / 100;
+      DriveEfficiency(specs.PickIndex(kTransmission), gearRatio, specs.PickIndex(kRearAxleType)), 0.01);
+  vc.rearFraction = Spec(specs, kRearWeightPercent) / 100;
+  vc.leftFraction = Spec(specs, kLeftWeightPercent) / 100;
   vc.liftFactor = 0.5 * rho * cl * area;
   vc.dragFactor = 0.5 * rho * cd * area;
   vc.aeroDrag = (0.5 * rho / 32.2) * cd * area * 1.47 * 1.47;
   vc.tireRadius = (leftCirc + rightCirc) / 2 * 0.97 / 3.14159 / 2;
   const double rt = vc.tireRadius;
   vc.circumferenceRatio = leftCirc / rightCirc;
-  vc.grip = TireGrip(specs.PickIndex(kMenuVehicle, 14), Spec(specs, kMenuVehicle, 19));
-  vc.tireSizeFactor = AtLeast((20 + rt) * (5 + Spec(specs, kMenuVehicle, 18)) * 4 * 2.5, 1);
-  vc.brakeFactor = (80 + 2.5 * specs.PickIndex(kMenuConditions, 13)) / 100.0;
+  vc.grip = TireGrip(specs.PickIndex(kRearTireType), Spec(specs, kTireTractionFactor));
+  vc.tireSizeFactor = AtLeast((20 + rt) * (5 + Spec(specs, kRearTreadWidth)) * 4 * 2.5, 1);
+  vc.brakeFactor = (80 + 2.5 * specs.PickIndex(kBrakingStyle)) / 100.0;
   vc.brakingGrip = vc.grip * vc.brakeFactor;
   if (vc.brakingGrip > 0.8) vc.brakingGrip = 0.8 + std::pow(vc.brakingGrip - 0.8, 1.4);
-  vc.accelFactor = (70 + 5.0 * specs.PickIndex(kMenuConditions, 12)) / 100;
+  vc.accelFactor = (70 + 5.0 * specs.PickIndex(kAccelerationStyle)) / 100;
   vc.rollOnTime = 0.3 + 2 * (1 - vc.accelFactor);
   vc.accelFactor2 = (2 + vc.accelFactor) * 0.333;
   vc.gripDeficit = vc.grip < 1 ? 1 - vc.grip : 0;
@@ -84,8 +84,8 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   vc.bank = vc.bankDegrees * 0.01745;
   vc.straightBank = vc.bank <= 0.1 ? vc.bank : 0.1 + 0.25 * (vc.bank - 0.1);
   vc.bankBlendRadius = 1.5 * (vc.turnRadius + 35 - vc.bankDegrees);
-  vc.frontTrack = (Spec(specs, kMenuFront, 39) + Spec(specs, kMenuFront, 48)) / 12;
-  vc.rearTrack = (Spec(specs, kMenuRear, 2) + Spec(specs, kMenuRear, 10)) / 12;
+  vc.frontTrack = (Spec(specs, kRightFrontTrack) + Spec(specs, kLeftFrontTrack)) / 12;
+  vc.rearTrack = (Spec(specs, kLeftRearTrack) + Spec(specs, kRightRearTrack)) / 12;
   vc.averageTrack = (vc.frontTrack + vc.rearTrack) / 2;
   {
     double a = (vc.turnRadius - 15) / std::cos(vc.bank);
@@ -93,7 +93,7 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   }
   vc.corneringDrag = 0.4 * (0.7 + 0.3 * L / 100);
   // A wheel weighs nothing or more.
-  vc.wheelInertia = 2.2 * AtLeast(Spec(specs, kMenuVehicle, 15), 0) * rt * rt / (12.0 * 12.0);
+  vc.wheelInertia = 2.2 * AtLeast(Spec(specs, kRearWheelWeight), 0) * rt * rt / (12.0 * 12.0);
   {
     const double s = vc.circumferenceRatio;
     double crr = 0.01 + 0.01 * vc.driveGrip;

@@ -56,9 +56,7 @@ struct FrontInputs {
   double treadWidth = 0;
 };
 
-double VehicleValue(const SpecStore* specs, int spec) {
-  return specs ? specs->Value(kMenuVehicle, spec) : 0.0;
-}
+double VehicleValue(const SpecStore* specs, SpecSlot slot) { return specs ? specs->Value(slot) : 0.0; }
 
 // The numeric value of a field's text; unchanged texts are not converted again.
 double CachedValue(FrontInputCache& cache, int i, const std::string& text) {
@@ -82,8 +80,10 @@ void ReadInputs(FrontGeometryState& state, const DrawScreenCall& call, FrontInpu
     for (int i = 0; i <= 51; ++i) {
       if (!IsResultField(i)) in.v[i] = CachedValue(cache, i, call.specs->Text(kMenuFront, i));
     }
-    in.entryType = RoundHalfAway(CachedValue(cache, 55, call.specs->Text(kMenuFront, 55)));
-    in.panhardSide = RoundHalfAway(CachedValue(cache, 60, call.specs->Text(kMenuFront, 60)));
+    in.entryType = RoundHalfAway(
+        CachedValue(cache, kFrontSuspensionType.Spec(), call.specs->Text(kFrontSuspensionType)));
+    in.panhardSide =
+        RoundHalfAway(CachedValue(cache, kFrontPanhardSide.Spec(), call.specs->Text(kFrontPanhardSide)));
   }
   // A type outside the four known ones is laid out as a double A arm.
   if (in.entryType < 0 || in.entryType > 3) in.entryType = kFrontDoubleArmCoil;
@@ -101,9 +101,9 @@ void ReadInputs(FrontGeometryState& state, const DrawScreenCall& call, FrontInpu
     in.torsion = true;
     in.type = kFrontDoubleArmCoil;
   }
-  in.tireDiameter[kRightSide] = VehicleValue(call.specs, 17) / kLayoutPi;
-  in.tireDiameter[kLeftSide] = VehicleValue(call.specs, 16) / kLayoutPi;
-  in.treadWidth = VehicleValue(call.specs, 18);
+  in.tireDiameter[kRightSide] = VehicleValue(call.specs, kRightRearCircumference) / kLayoutPi;
+  in.tireDiameter[kLeftSide] = VehicleValue(call.specs, kLeftRearCircumference) / kLayoutPi;
+  in.treadWidth = VehicleValue(call.specs, kRearTreadWidth);
 }
 
 double Track(const FrontInputs& in, int side) { return side == kLeftSide ? in.v[48] : in.v[39]; }
@@ -921,13 +921,11 @@ void LoadFrontScreenFields(const SpecStore& specs, FrontScreenFields& screen, Fr
     else
       screen.field[i] = specs.Text(kMenuFront, i);
   }
-  auto whole = [&](int spec) {
-    return specs.IsBlank(kMenuFront, spec) ? 0 : RoundHalfAway(specs.Value(kMenuFront, spec));
-  };
-  options.frontType = whole(55);
-  options.armEntryMode = whole(56);
-  options.extensionLines = whole(57) != 0;
-  screen.panhardSide = specs.IsBlank(kMenuFront, 60) ? -1 : whole(60);
+  auto whole = [&](SpecSlot slot) { return specs.IsBlank(slot) ? 0 : RoundHalfAway(specs.Value(slot)); };
+  options.frontType = whole(kFrontSuspensionType);
+  options.armEntryMode = whole(kFrontArmEntryMode);
+  options.extensionLines = whole(kFrontExtensionLines) != 0;
+  screen.panhardSide = specs.IsBlank(kFrontPanhardSide) ? -1 : whole(kFrontPanhardSide);
 }
 
 }  // namespace ovw

@@ -341,8 +341,8 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
   // Put the screen's own dive and roll back, in the fields and in the store, and redraw.
   screen.field[52] = savedDive;
   screen.field[53] = savedRoll;
-  specs.SetText(kMenuFront, 53, savedRoll);
-  specs.SetText(kMenuFront, 52, savedDive);
+  specs.SetText(kFrontRoll, savedRoll);
+  specs.SetText(kFrontDive, savedDive);
   front.options.motionDisplay = savedMotion;
   front.options.camberFollowsInputs = false;
   call.picture = picture;

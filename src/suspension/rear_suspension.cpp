@@ -16,7 +16,7 @@ namespace ovw {
 bool IsRearTorsionType(int type) { return type >= kRearTrailingArmTorsion && type <= kRearTruckArmLadder; }
 
 std::optional<std::vector<std::string>> ReadRearTypeItems(const ProgramFolder& folder) {
-  return ReadComboFile(folder, kMenuRear, 0);
+  return ReadComboFile(folder, kRearSuspensionType);
 }
 
 namespace {
@@ -255,8 +255,9 @@ bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out) {
     panhardAxleEnd = call.screen->panhardAxleEnd;
   } else if (call.specs) {
     for (int i = 1; i <= 26; ++i) v[i] = call.specs->Value(kMenuRear, i);
-    type = call.specs->IsBlank(kMenuRear, 0) ? -1 : RoundHalfAway(call.specs->Value(kMenuRear, 0));
-    panhardAxleEnd = call.specs->Text(kMenuRear, 27) == "0" ? 0 : 1;
+    type =
+        call.specs->IsBlank(kRearSuspensionType) ? -1 : RoundHalfAway(call.specs->Value(kRearSuspensionType));
+    panhardAxleEnd = call.specs->Text(kRearPanhardAxleEnd) == "0" ? 0 : 1;
   }
   const bool leaf = type == kRearLeafSprings;
   const bool torsion = IsRearTorsionType(type);
@@ -362,9 +363,9 @@ bool LayOutRearSuspension(const RearLayoutCall& call, RearLayoutOutputs& out) {
   if (call.picture) {
     ViewInputs vi{type, v, panhardAxleEnd, 0, 0, 0, &out};
     if (call.specs) {
-      vi.radiusLeft = Finite(call.specs->Value(kMenuVehicle, 16) / 3.14 / 2);
-      vi.radiusRight = Finite(call.specs->Value(kMenuVehicle, 17) / 3.14 / 2);
-      vi.tread = Finite(call.specs->Value(kMenuVehicle, 18));
+      vi.radiusLeft = Finite(call.specs->Value(kLeftRearCircumference) / 3.14 / 2);
+      vi.radiusRight = Finite(call.specs->Value(kRightRearCircumference) / 3.14 / 2);
+      vi.tread = Finite(call.specs->Value(kRearTreadWidth));
     }
     DrawTopView(call.picture->top, vi, call.typeText);
     call.picture->sideView = leaf;

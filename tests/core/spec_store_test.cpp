@@ -23,8 +23,44 @@ TEST(SpecStore, ValuesAndPickIndex) {
   EXPECT_EQ(s.PickIndex(2, 14), -1);
   s.SetText(2, 14, " 3");
   EXPECT_EQ(s.PickIndex(2, 14), 3);
-  s.SetText(1, 99, "ignored");
   EXPECT_EQ(s.Text(1, 99), "");
+}
+
+TEST(SpecStore, NamedSlotsAddressTheirMenuAndSpec) {
+  struct Case {
+    SpecSlot slot;
+    int index;
+    bool pickList;
+  };
+  const Case cases[] = {
+      {kCubicInches, 1, false},           {kClutchFlywheel, 2, true},
+      {kVehicleWeight, 8, false},         {kAxleRatio, 14, false},
+      {kRearTireType, 22, true},          {kTireTractionFactor, 27, false},
+      {kRightFrontSpringRate, 69, false}, {kFrontPanhardSide, 95, false},
+      {kRearSuspensionType, 111, true},   {kRightRearTrack, 121, false},
+      {kTrackBanking, 152, false},        {kBrakingStyle, 155, true},
+      {kMatchEngine, 174, true},          {JackingCornerWeight(3), 186, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.slot.Index(), c.index) << c.slot.MenuNumber() << "," << c.slot.Spec();
+    EXPECT_EQ(IsPickList(c.slot), c.pickList) << c.index;
+  }
+  SpecStore s;
+  s.SetText(kTrackBanking, "24");
+  EXPECT_EQ(s.Text(kMenuConditions, 10), "24");
+  EXPECT_DOUBLE_EQ(s.Value(kTrackBanking), 24);
+  EXPECT_EQ(s.Slot(152), "24");
+}
+
+// Writing outside a menu is a programming error: the program stops with the place of the call
+// rather than losing the value.
+TEST(SpecStoreDeathTest, WritingOutsideAMenuStops) {
+  SpecStore s;
+  EXPECT_DEATH(s.SetText(1, 99, "lost"), "spec number outside its menu");
+  EXPECT_DEATH(s.SetText(1, 8, "lost"), "spec number outside its menu");
+  EXPECT_DEATH(s.SetText(12, 0, "lost"), "spec number outside its menu");
+  EXPECT_DEATH(s.SetSlot(kSpecSlotCount, "lost"), "spec slot outside the store");
+  EXPECT_DEATH(s.SetSlot(-1, "lost"), "spec slot outside the store");
 }
 
 TEST(SpecStore, ClearVehicleKeepsRunningConditions) {

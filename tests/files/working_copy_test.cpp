@@ -157,7 +157,7 @@ TEST_F(WorkingCopyTest, HistoryTestFiles) {
   ASSERT_TRUE(ReadHistoryTestFile(pc, "C", true, &graph).Ok());
   EXPECT_EQ(graph, results);
   EXPECT_EQ(untouched.Slots(), SpecStore().Slots());
-  EXPECT_EQ(st.preview.Text(2, 0), specs.Text(2, 0));
+  EXPECT_EQ(st.preview.Text(kVehicleWeight), specs.Text(kVehicleWeight));
 }
 
 }  // namespace

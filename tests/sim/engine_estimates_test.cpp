@@ -52,17 +52,17 @@ TEST(PeakPowerEstimate, ItemTextFromTheEngineDescriptionList) {
   ProgramFolder folder(tmp.Path());
   SpecStore s;
   s.SetText(kMenuMatch, 4, "1");
-  auto text = ChosenItemText(folder, s, kMenuMatch, 4);
+  auto text = ChosenItemText(folder, s, kMatchEngine);
   ASSERT_TRUE(text);
   EXPECT_NEAR(PeakPowerEstimate(6000, *text, 350), 508.725, 1e-9);
   s.SetText(kMenuMatch, 4, "3");
-  EXPECT_EQ(ChosenItemText(folder, s, kMenuMatch, 4), "Motorcycle 2 Stroke Modified");
+  EXPECT_EQ(ChosenItemText(folder, s, kMatchEngine), "Motorcycle 2 Stroke Modified");
   for (const char* none : {"-1", "", "4", "50"}) {
     s.SetText(kMenuMatch, 4, none);
-    EXPECT_FALSE(ChosenItemText(folder, s, kMenuMatch, 4)) << none;
+    EXPECT_FALSE(ChosenItemText(folder, s, kMatchEngine)) << none;
   }
   s.SetText(kMenuMatch, 3, "0");  // no COMBO file for this one
-  EXPECT_FALSE(ChosenItemText(folder, s, kMenuMatch, 3));
+  EXPECT_FALSE(ChosenItemText(folder, s, kMatchKeepCurve));
 }
 
 void ExpectCurve(const EstimatedCurve& c, const std::array<CurvePoint, 10>& expected) {

@@ -251,7 +251,7 @@ TEST(AeroPreset, ItemTextFromTheAerodynamicsList) {
   tmp.Write("COMBO/CMB2-8", "Street Stock\r\nGood Late Model\r\nV Good Winston Cup, good downforce\r\n");
   SpecStore s = Car();
   s.SetText(kMenuVehicle, 8, "2");
-  auto text = ChosenItemText(ProgramFolder(tmp.Path()), s, kMenuVehicle, 8);
+  auto text = ChosenItemText(ProgramFolder(tmp.Path()), s, kAeroType);
   ASSERT_TRUE(text);
   EXPECT_NEAR(AeroPreset(*text).liftCoefficient, -0.2, 1e-12);
 }
