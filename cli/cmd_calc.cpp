@@ -1,13 +1,16 @@
 // ovalwright-cli calc: one lap calculation of a vehicle file, as "Calculate Lap Times" runs it,
 // printed as one JSON document. Answers without a person: input warnings Yes, a full results
 // table Yes (restart with a longer interval), a run-time error No (abandon).
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "core/config_file.h"
+#include "core/folder_lock.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
 #include "results/results_notes.h"
@@ -87,23 +90,68 @@ int RunCalc(CommandContext& ctx) {
   dialogs.messages.clear();
 
   const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
+  // The log and its test files are read, changed and written back under the folder's lock, so
+  // parallel runs never lose an entry or point one at another run's test file.
+  std::optional<FolderLock> lock;
   if (history) {
-    app.core.config = ReadConfigFile(configPath).config;
+    const std::string folderName = app.core.folder.UserRoot().string();
+    bool busy = false;
+    if (!FolderLock::TryAcquire(app.core.folder.Path(kDesktopLockFileName), &busy) && busy) {
+      std::cerr << "The program folder " << folderName
+                << " is open in the Ovalwright desktop program, which keeps its History Log: close it, or "
+                   "calculate without --history.\n";
+      return 1;
+    }
+    std::string error;
+    lock = FolderLock::Acquire(app.core.folder.Path(kHistoryLockFileName), &error);
+    if (!lock) {
+      std::cerr << "The History Log of " << folderName << " cannot be locked for this test: " << error
+                << "\n";
+      return 1;
+    }
+    ConfigReadResult config = ReadConfigFile(configPath);
+    if (config.unreadable) {
+      std::cerr << "The Configuration File " << configPath.string()
+                << " could not be read, so the History Log it holds cannot be kept: nothing was written.\n";
+      return 1;
+    }
+    app.core.config = std::move(config.config);
     RestoreHistoryLog(app);
   }
 
-  const CalculationOutcome out = AppLapCalculation(app, nullptr, history).CalculateLapTimes();
+  AppLapCalculation calculation(app, nullptr, history, history);
+  const CalculationOutcome out = calculation.CalculateLapTimes();
 
+  bool historyFailed = false;
   if (history && out.status == CalculationStatus::kOk) {
-    if (WriteResult w = WriteConfigFile(configPath, app.core.config); !w.ok)
+    if (!calculation.HistoryKept()) {
+      historyFailed = true;
+      for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+      std::cerr << "The test was not added to the History Log: its test file could not be written.\n";
+    } else if (WriteResult w = WriteConfigFile(configPath, app.core.config); !w.ok) {
+      historyFailed = true;
       std::cerr << "The history log could not be kept: " << w.error << "\n";
+    }
   }
+  lock.reset();
 
   nlohmann::ordered_json doc;
   doc["vehicle"] = app.core.specs.DisplayName(kKindVehicle);
   doc["status"] = StatusText(out.status);
   doc["problem"] = out.status == CalculationStatus::kRefused ? nlohmann::ordered_json(out.problem) : nullptr;
+  doc["message"] =
+      out.message.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(out.message);
   doc["warnings"] = out.acceptedWarnings;
+  nlohmann::ordered_json limits = nlohmann::ordered_json::array();
+  for (const LimitWarning& w : out.limitWarnings) {
+    limits.push_back({{"menu", w.menu},
+                      {"spec", w.spec},
+                      {"caption", w.caption},
+                      {"text", w.text},
+                      {"lower", w.lower},
+                      {"upper", w.upper}});
+  }
+  doc["limit_warnings"] = std::move(limits);
   if (out.status == CalculationStatus::kOk) {
     const LapResults& results = app.lap.results;
     const LapSummary summary = SummarizeLap(results);
@@ -128,12 +176,16 @@ int RunCalc(CommandContext& ctx) {
     doc["notes_summary"] = nullptr;
     doc["rows"] = nlohmann::ordered_json::array();
     for (const std::string& m : dialogs.messages) std::cerr << OneLine(m) << "\n";
+    // A run-time error arrives as a question, which leaves no message behind.
+    if (!out.message.empty() &&
+        std::find(dialogs.messages.begin(), dialogs.messages.end(), out.message) == dialogs.messages.end())
+      std::cerr << OneLine(out.message) << "\n";
   }
-  std::cout << doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  PrintJson(std::cout, doc);
 
   switch (out.status) {
     case CalculationStatus::kOk:
-      return 0;
+      return historyFailed ? 1 : 0;
     case CalculationStatus::kRefused:
       return 2;
     case CalculationStatus::kAbandoned:

@@ -5,6 +5,7 @@
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "platform/unattended_dialogs.h"
 #include "suspension/front_geometry.h"
 
@@ -96,7 +97,7 @@ int RunFront(CommandContext& ctx) {
   j["static"] = PassJson(st, kStaticPass, rightRate, leftRate);
   j["moved"] = PassJson(st, kMovedPass, rightRate, leftRate);
   j["geometry_failed"] = st.geometryFailed;
-  std::cout << j.dump(2) << "\n";
+  PrintJson(std::cout, j);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "cli/search_session.h"
 #include "core/text_number.h"
 
@@ -38,6 +39,9 @@ int Gear(CommandContext& ctx) {
   const bool ok = g.resultOffered;
   nlohmann::ordered_json j;
   j["status"] = ok ? "ok" : "stopped";
+  // Why the search stopped when its last lap could not be calculated.
+  j["message"] = !ok && !session.lap.stopReason.empty() ? nlohmann::ordered_json(session.lap.stopReason)
+                                                        : nlohmann::ordered_json(nullptr);
   const bool anyBest = g.bestEvaluation > 0;
   j["best_ratio"] =
       anyBest ? nlohmann::ordered_json(NumericValue(g.BestRatioText())) : nlohmann::ordered_json(nullptr);
@@ -46,7 +50,7 @@ int Gear(CommandContext& ctx) {
   j["runs"] = nlohmann::ordered_json::array();
   for (const GearRun& run : g.runs) j["runs"].push_back({{"ratio", run.ratio}, {"lap_time", run.lapTime}});
   j["final_axle_ratio"] = session.specs.Text(kAxleRatio);
-  std::cout << j.dump(2) << "\n";
+  PrintJson(std::cout, j);
 
   if (ok && !out.empty() && !session.Save(out)) return 1;
   return ok ? 0 : 4;

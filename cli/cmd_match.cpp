@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "cli/search_session.h"
 #include "core/text_number.h"
 
@@ -73,7 +74,12 @@ int Match(CommandContext& ctx) {
   const bool started = result.outcome != MatchOutcome::kNotStarted;
   nlohmann::ordered_json j;
   j["status"] = result.outcome == MatchOutcome::kKept ? "kept" : (started ? "stopped" : "not started");
-  if (!result.message.empty()) j["message"] = result.message;
+  if (!result.message.empty()) {
+    j["message"] = result.message;
+  } else if (result.outcome != MatchOutcome::kKept && !session.lap.stopReason.empty()) {
+    // The last lap of the match could not be calculated: why, as the desktop would say it.
+    j["message"] = session.lap.stopReason;
+  }
   j["passes"] = started ? session.lap.search.pass : 0;
   const MatchErrors errors = started ? m.errors : MatchErrors{};
   j["errors"] = {{"eL", errors.eL}, {"eH", errors.eH}, {"eT", errors.eT}};
@@ -104,7 +110,7 @@ int Match(CommandContext& ctx) {
   j["final"] = final;
   j["power_curve"] = nlohmann::ordered_json::array();
   for (const PowerCurveRow& row : specs.powerCurve) j["power_curve"].push_back({row.rpm, row.torque, row.hp});
-  std::cout << j.dump(2) << "\n";
+  PrintJson(std::cout, j);
 
   const bool kept = result.outcome == MatchOutcome::kKept;
   if (kept && !out.empty() && !session.Save(out)) return 1;

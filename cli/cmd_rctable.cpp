@@ -6,6 +6,7 @@
 #include "cli/cli_read_specs.h"
 #include "cli/cli_suspension.h"
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "platform/unattended_dialogs.h"
 #include "suspension/rc_table.h"
 
@@ -85,7 +86,7 @@ int RunRcTable(CommandContext& ctx) {
   j["columns"] = {{"quantity", t.rowsAreRoll ? "dive" : "roll"}, {"values", t.columnValues}};
   j["upper"] = t.newUpper;
   j["lower"] = t.newLower;
-  std::cout << j.dump(2) << "\n";
+  PrintJson(std::cout, j);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "core/text_number.h"
 #include "platform/unattended_dialogs.h"
 #include "suspension/rear_suspension.h"
@@ -39,7 +40,7 @@ int RunRear(CommandContext& ctx) {
   j["left_ratio"] = out.leftRatio;
   j["right_ratio"] = out.rightRatio;
   j["rc_offset"] = out.rcOffset;
-  std::cout << j.dump(2) << "\n";
+  PrintJson(std::cout, j);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command.h"
+#include "cli/json_output.h"
 #include "core/spec_store.h"
 #include "files/batch_read.h"
 #include "files/file_kinds.h"
@@ -55,7 +56,7 @@ int Show(CommandContext& ctx) {
                      {"rear", specs.comments[kKindRear]}};
   out["paths"] = read.pathLines;
   // Texts are shown as stored; bytes that are not UTF-8 become U+FFFD instead of stopping the output.
-  std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+  PrintJson(std::cout, out);
   return 0;
 }
 

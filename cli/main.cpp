@@ -1,5 +1,6 @@
 // ovalwright-cli: the command-line front end over the same core as the desktop program.
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ovw::cli::CommandContext ctx{ovw::ProgramFolderOfExecutable(), {}};
   std::vector<std::string> rest;
@@ -67,5 +70,22 @@ int main(int argc, char** argv) {
   }
   std::cerr << "Unknown command: " << rest[0] << "\n";
   PrintUsage(std::cerr);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A last resort: every command reports its own failures with its own exit status; anything that
+  // still escapes ends the program with its reason and status 1, never with an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "ovalwright-cli stopped: " << e.what() << "\n";
+  } catch (...) {
+    std::cout.flush();
+    std::cerr << "ovalwright-cli stopped: an unexpected error\n";
+  }
   return 1;
 }

@@ -3,6 +3,7 @@
 // written back out with --out.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -60,9 +61,14 @@ struct SearchSession {
   SearchEnv Env(MatchEndView* view) {
     return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
   }
-  // What the program said along the way, on stderr.
+  // What the program said along the way, on stderr, and why the last lap was abandoned when
+  // that came as a question (a run-time error), which leaves no message behind.
   void TellMessages() const {
     for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";
+    const std::string& reason = lap.stopReason;
+    if (!reason.empty() &&
+        std::find(dialogs.Messages().begin(), dialogs.Messages().end(), reason) == dialogs.Messages().end())
+      std::cerr << reason << "\n";
   }
 
   ProgramFolder folder;

@@ -147,9 +147,31 @@ ConfigReadResult ReadConfigFile(const std::filesystem::path& path) {
   if (!lines) {
     ConfigReadResult result;
     result.problem = true;
+    std::error_code ec;
+    // A missing file is a first start; anything else that is there holds settings and history.
+    result.unreadable =
+        std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
     return result;
   }
   return ParseConfigLines(std::move(*lines));
+}
+
+std::optional<std::filesystem::path> KeepUnreadableConfig(const std::filesystem::path& path,
+                                                          std::string* error) {
+  for (int n = 0; n < 1000; ++n) {
+    std::filesystem::path kept = path;
+    kept += n == 0 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+    std::error_code ec;
+    if (std::filesystem::symlink_status(kept, ec).type() != std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(path, kept, ec);
+    if (ec) {
+      if (error) *error = ec.message();
+      return std::nullopt;
+    }
+    return kept;
+  }
+  if (error) *error = "no free name for a copy";
+  return std::nullopt;
 }
 
 std::vector<std::string> ConfigFileLines(const ConfigFile& config) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct ConfigReadResult {
   // The file could not be opened, or a number field held something that is not a number.
   // The end of the file coming early is not a problem.
   bool problem = false;
+  // The file is there but could not be read (no permission, a folder in its place, a read
+  // error): writing a new configuration over it would lose what it holds.
+  bool unreadable = false;
 };
 
 // Reads a configuration file and applies the start-up rules: the drive letter upper-cased,
@@ -97,5 +101,11 @@ ConfigReadResult ParseConfigLines(std::vector<std::string> lines);
 // values and writes out byte for byte the same.
 std::vector<std::string> ConfigFileLines(const ConfigFile& config);
 WriteResult WriteConfigFile(const std::filesystem::path& path, const ConfigFile& config);
+
+// Keeps a configuration that could not be read under the first free name of
+// "OVWCNFG35.QVK.bak", "OVWCNFG35.QVK.1.bak", ... beside it, so that a new one can be written.
+// The name it was kept under, or nothing (with the reason in *error) when it could not be moved.
+std::optional<std::filesystem::path> KeepUnreadableConfig(const std::filesystem::path& path,
+                                                          std::string* error = nullptr);
 
 }  // namespace ovw

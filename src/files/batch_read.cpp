@@ -30,7 +30,13 @@ const char* KindWord(int kind) {
 BatchReadResult ReadFileWithoutQuestions(const ProgramFolder& folder, const fs::path& path,
                                          SpecStore& specs) {
   BatchReadResult result;
-  std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+  SpecFileText text = ReadSpecFileText(path);
+  if (text.status == ReadStatus::Refused) {
+    result.messages.push_back(kNotOurFileMessage);
+    return result;
+  }
+  std::optional<std::vector<std::string>> lines;
+  if (text.status == ReadStatus::Ok) lines = std::move(text.lines);
   if (!lines) {
     std::error_code ec;
     std::string why = fs::is_directory(path, ec) ? "it is a folder"

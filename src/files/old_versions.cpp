@@ -44,6 +44,10 @@ void OldFileLines::Set(int number, std::string text) {
 
 double OldFileLines::Value(int number) const { return NumericValue((*this)[number]); }
 
+bool MayBeOldFile(const std::string& firstLine) {
+  return firstLine.empty() || StartsWith(firstLine, kVersion12Mark) || StartsWith(firstLine, kRollCentreMark);
+}
+
 std::optional<OldFileLayout> RecogniseOldFile(int kind, const std::vector<std::string>& fileLines) {
   const std::string& first = fileLines.empty() ? kEmpty : fileLines[0];
   OldFileLayout layout;

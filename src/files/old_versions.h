@@ -38,6 +38,10 @@ struct OldFileLayout {
 // least 45 further lines.
 std::optional<OldFileLayout> RecogniseOldFile(int kind, const std::vector<std::string>& fileLines);
 
+// True when a file starting with this line may be an older version (marked, or an unmarked old
+// vehicle, whose first line is empty): only then are its lines worth splitting and counting.
+bool MayBeOldFile(const std::string& firstLine);
+
 // Version 1.1 stored the lift coefficient 3 times too high and the tire roll radius instead of the
 // circumference: lines 4 and 7 are converted before anything is placed.
 void ConvertVersion11Lines(OldFileLines& lines);

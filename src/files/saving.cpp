@@ -129,7 +129,8 @@ ReadResult ReadHistoryTestFile(FileContext& ctx, const std::string& fileName, bo
 
 std::optional<HistoryIdentity> ReadHistoryIdentity(const ProgramFolder& folder, const std::string& fileName) {
   if (!PlainFileName(fileName)) return std::nullopt;
-  std::optional<std::vector<std::string>> lines = ReadTextLines(HistoryTestPath(folder, fileName));
+  SpecFileText text = ReadSpecFileText(HistoryTestPath(folder, fileName));
+  const std::vector<std::string>* lines = text.status == ReadStatus::Ok ? &text.lines : nullptr;
   const std::string& header = FileHeader(kKindVehicle);
   if (!lines || lines->empty() || (*lines)[0].compare(0, header.size(), header) != 0) return std::nullopt;
   HistoryIdentity id;

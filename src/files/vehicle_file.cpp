@@ -1,6 +1,7 @@
 // Vehicle and component file writer and reader (see vehicle_file.h).
 #include "files/vehicle_file.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "core/text_file.h"
@@ -333,17 +334,46 @@ ReadResult ReadSpecLines(FileContext& ctx, int kind, OpenMode mode, const std::v
   return result;
 }
 
+SpecFileText ReadSpecFileText(const fs::path& path) {
+  SpecFileText out;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return out;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return out;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return out;
+  out.status = ReadStatus::Refused;
+  if (size > kMaxSpecFileBytes) return out;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    out.status = ReadStatus::Unreadable;
+    return out;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  const std::string first = text.substr(0, text.find_first_of("\r\n"));
+  bool header = MayBeOldFile(first);
+  for (int kind = kKindVehicle; kind <= kKindRear && !header; ++kind)
+    header = StartsWith(first, FileHeader(kind));
+  if (!header) return out;
+  out.status = ReadStatus::Ok;
+  out.lines = SplitLines(text);
+  return out;
+}
+
 ReadResult ReadSpecFile(FileContext& ctx, int kind, OpenMode mode, const fs::path& source,
                         HistoryResultsTable* results) {
-  std::optional<std::vector<std::string>> lines = ReadTextLines(source);
-  if (!lines) {
+  SpecFileText text = ReadSpecFileText(source);
+  if (text.status != ReadStatus::Ok) {
     ReadResult result;
-    result.status = ReadStatus::Unreadable;
-    if (mode == OpenMode::Open)
+    result.status = text.status;
+    if (mode == OpenMode::Open && text.status == ReadStatus::Unreadable)
       ctx.dialogs.Message("", "This file can not be read:\r\n\r\n" + source.string());
+    if ((mode == OpenMode::Open || mode == OpenMode::History) && text.status == ReadStatus::Refused)
+      ctx.dialogs.Message("", kNotOurFileMessage);
     return result;
   }
-  return ReadSpecLines(ctx, kind, mode, *lines, source, results);
+  return ReadSpecLines(ctx, kind, mode, text.lines, source, results);
 }
 
 std::optional<DetectedFile> DetectFileKind(const std::vector<std::string>& lines) {

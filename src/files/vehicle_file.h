@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,6 +76,19 @@ ReadResult ReadSpecFile(FileContext& ctx, int kind, OpenMode mode, const std::fi
 // The same on lines already read; source is the file they came from (the opened file's path).
 ReadResult ReadSpecLines(FileContext& ctx, int kind, OpenMode mode, const std::vector<std::string>& lines,
                          const std::filesystem::path& source, HistoryResultsTable* results = nullptr);
+
+// The largest vehicle or component file the program reads: a complete vehicle with a history
+// test's results is a few dozen kilobytes, so anything far larger is not one of its files.
+constexpr std::uintmax_t kMaxSpecFileBytes = 2u << 20;
+
+// The lines of a vehicle or component file, judged before they are split: Unreadable when it
+// cannot be opened, Refused when it is larger than kMaxSpecFileBytes or its first line is no
+// header of this program's files (current or older), so time and memory stay bounded.
+struct SpecFileText {
+  ReadStatus status = ReadStatus::Unreadable;
+  std::vector<std::string> lines;
+};
+SpecFileText ReadSpecFileText(const std::filesystem::path& path);
 
 // Kind and version of a file judged by its first line (and, for unmarked old vehicle files,
 // by the number of lines); nothing for a file of another program.

@@ -1,6 +1,7 @@
 // New tests into the history log, and retrieving a test's specs (see history_recorder.h).
 #include "results/history_recorder.h"
 
+#include "core/folder_lock.h"
 #include "core/text_number.h"
 #include "files/saving.h"
 
@@ -33,10 +34,17 @@ HistoryResultsTable HistoryResultsOf(const LapResults& results) {
 }
 
 void HistoryRecorder::LapRunEnded(const HistoryTest& test) {
-  if (config_.historyDisplayMode != kHistoryAlwaysShown) config_.historyDisplayMode = kHistoryHidden;
+  std::optional<FolderLock> lock;
+  if (!lockHeld_) lock = FolderLock::Acquire(files_.folder.Path(kHistoryLockFileName));
+  const HistoryLog before = history_.log;
   const HistoryEntry& entry = history_.log.AddTest(test);
   const HistoryIdentity identity{entry.highestRpm, entry.lapTime, entry.lapLength};
-  WriteHistoryTestFile(files_, entry.fileName, identity, HistoryResultsOf(results_));
+  if (WriteHistoryTestFile(files_, entry.fileName, identity, HistoryResultsOf(results_)) != WriteStatus::Ok) {
+    history_.log = before;
+    allKept_ = false;
+    return;
+  }
+  if (config_.historyDisplayMode != kHistoryAlwaysShown) config_.historyDisplayMode = kHistoryHidden;
   for (int tip : {kHighRpmTip, kRolloverTip}) {
     if (config_.tips.Get(tip) == TipFlags::kShownThisRun) config_.tips.Set(tip, TipFlags::kNotShown);
   }

@@ -20,21 +20,29 @@ struct HistoryState {
 // The 208 x 10 results block of a test file from the lap results (columns 1 to 10).
 HistoryResultsTable HistoryResultsOf(const LapResults& results);
 
-// Wired to the end of a lap run: makes the new entry, writes its test file (a failed write has
-// shown its message; the entry stays), hides the history window unless it is always shown,
-// re-arms the results tips 6 and 7, forgets that the specs were retrieved, and puts the log's
-// lines into the configuration kept for the exit.
+// Wired to the end of a lap run: makes the new entry, writes its test file, hides the history
+// window unless it is always shown, re-arms the results tips 6 and 7, forgets that the specs
+// were retrieved, and puts the log's lines into the configuration kept for the exit. A test file
+// that cannot be written has shown its message and leaves the log as it was: an entry without
+// its test file could never be retrieved. The test file is written under the program folder's
+// history lock unless the caller already holds it (lockHeld).
 class HistoryRecorder : public LapRunListener {
  public:
-  HistoryRecorder(HistoryState& history, FileContext files, const LapResults& results, ConfigFile& config)
-      : history_(history), files_(files), results_(results), config_(config) {}
+  HistoryRecorder(HistoryState& history, FileContext files, const LapResults& results, ConfigFile& config,
+                  bool lockHeld = false)
+      : history_(history), files_(files), results_(results), config_(config), lockHeld_(lockHeld) {}
   void LapRunEnded(const HistoryTest& test) override;
+
+  // False once a test file could not be written (its entry was not added).
+  bool AllTestsKept() const { return allKept_; }
 
  private:
   HistoryState& history_;
   FileContext files_;
   const LapResults& results_;
   ConfigFile& config_;
+  bool lockHeld_ = false;
+  bool allKept_ = true;
 };
 
 enum class RetrieveResult {

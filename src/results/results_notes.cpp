@@ -116,4 +116,20 @@ RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastRes
   return review;
 }
 
+void AddLimitWarnings(ResultsNotes& notes, const std::vector<LimitWarning>& warnings) {
+  if (warnings.empty()) return;
+  const std::string start = kSummaryStart;
+  const std::string end = kSummaryEnd;
+  std::string head = notes.summary;
+  if (head.size() >= end.size() && head.compare(head.size() - end.size(), end.size(), end) == 0)
+    head.erase(head.size() - end.size());
+  if (head.size() > start.size()) head += kSeparator;
+  notes.summary = head + "Specs Outside Limits" + end;
+  std::string text =
+      "Some specs read from the file lie outside the limits their screens allow, so these results may not be "
+      "accurate:";
+  for (const LimitWarning& w : warnings) text += "\n" + w.message;
+  notes.notesText += text + kNoteEnd;
+}
+
 }  // namespace ovw

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/spec_store.h"
 #include "results/results_grid.h"
@@ -38,6 +39,11 @@ inline PowerCurvePeaks CurvePeaks(const TorqueCurve& c) {
 }
 RunReview ReviewRun(const SpecStore& specs, const ResultsGrid& grid, int lastResultRow,
                     const PowerCurvePeaks& peaks);
+
+// Adds the specs that lie outside their screens' limits to the notes: one label in the summary
+// and one note that lists each spec as the screen's "Warning" box would word it. Notes without
+// such specs stay as they are.
+void AddLimitWarnings(ResultsNotes& notes, const std::vector<LimitWarning>& warnings);
 
 // The Notes button: what it says after a retrieval from the history log, with notes, without.
 extern const char* const kNotesTitle;

@@ -13,11 +13,12 @@ FileContext FilesOf(AppState& app, Dialogs& dialogs) {
 
 }  // namespace
 
-AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool keepHistory)
+AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool keepHistory,
+                                     bool historyLockHeld)
     : app_(app),
       view_(view),
       keepHistory_(keepHistory),
-      recorder_(app.history, FilesOf(app, DialogsOf()), app.lap.results, app.core.config) {}
+      recorder_(app.history, FilesOf(app, DialogsOf()), app.lap.results, app.core.config, historyLockHeld) {}
 
 LapContext AppLapCalculation::Context() {
   Progress& progress = app_.ports.progress ? *app_.ports.progress : silentProgress_;

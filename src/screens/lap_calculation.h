@@ -15,13 +15,17 @@ class AppLapCalculation : public LapRunner {
  public:
   // view: the main screen and results window around the calculation (may be absent).
   // keepHistory: false for a calculation whose test goes into no history log.
-  explicit AppLapCalculation(AppState& app, CalculationView* view = nullptr, bool keepHistory = true);
+  // historyLockHeld: the caller holds the program folder's history lock for the whole update.
+  explicit AppLapCalculation(AppState& app, CalculationView* view = nullptr, bool keepHistory = true,
+                             bool historyLockHeld = false);
 
   // "Calculate Lap Times": a vehicle calculation outside any search.
   CalculationOutcome CalculateLapTimes();
   // One calculation with the state as it is (a search's pass).
   CalculationOutcome Calculate();
   int CalculateLap() override { return LapRowForSearch(Calculate()); }
+  // False when a finished lap's test file could not be written (its entry was not added).
+  bool HistoryKept() const { return recorder_.AllTestsKept(); }
 
  private:
   LapContext Context();

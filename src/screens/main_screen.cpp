@@ -28,10 +28,37 @@ std::string FirstCharacters(const std::string& text, int maxChars) {
 
 }  // namespace
 
-ConfigFile LoadConfiguration(const ProgramFolder& folder, Dialogs& dialogs) {
-  ConfigReadResult result = ReadConfigFile(folder.Path(kConfigFileName));
+ConfigFile LoadConfiguration(const ProgramFolder& folder, Dialogs& dialogs, bool* writable) {
+  const auto path = folder.Path(kConfigFileName);
+  ConfigReadResult result = ReadConfigFile(path);
+  if (writable) *writable = true;
+  if (result.unreadable) {
+    // The settings and history log it holds are not thrown away by the next exit.
+    std::string error;
+    if (auto kept = KeepUnreadableConfig(path, &error)) {
+      dialogs.Message("",
+                      "The Configuration File " + path.string() + " could not be read.  It is kept as " +
+                          kept->filename().string() +
+                          " and the program starts with its first settings and an empty History Log.",
+                      Icon::Warning);
+    } else {
+      if (writable) *writable = false;
+      dialogs.Message("",
+                      "The Configuration File " + path.string() +
+                          " could not be read, and it could not be kept as a copy (" + error +
+                          ").  The program starts with its first settings and will not write over it.",
+                      Icon::Warning);
+    }
+    return result.config;
+  }
   if (result.problem) dialogs.Message("", kConfigReadProblemMessage, Icon::Warning);
   return result.config;
+}
+
+std::string FolderInUseText(const std::string& folder) {
+  return "The program folder " + folder +
+         " is in use by another Ovalwright window.  Only one window at a time can keep its settings and "
+         "History Log.\r\rThis window closes now; please use the one that is already open.";
 }
 
 MainScreen::MainScreen(AppState& state, MainScreenHooks hooks, MainScreenView* view,
@@ -71,7 +98,17 @@ ActivationOutcome MainScreen::FirstActivation() {
   Dialogs& dialogs = *state_.ports.dialogs;
   const StartMode mode = core.startMode;
 
-  core.config = LoadConfiguration(core.folder, dialogs);
+  if (!IsAutomatic(mode)) {
+    // One desktop program per folder: a second one would write its own settings and history
+    // over the first one's at exit.
+    bool busy = false;
+    desktopLock_ = FolderLock::TryAcquire(core.folder.Path(kDesktopLockFileName), &busy);
+    if (!desktopLock_ && busy) {
+      dialogs.Message("", FolderInUseText(core.folder.UserRoot().string()), Icon::Critical);
+      return ActivationOutcome::kStopProgram;
+    }
+  }
+  core.config = LoadConfiguration(core.folder, dialogs, &configWritable_);
   core.baselinePlot = ReadBaselinePlotFile(core.folder.Path(kBaselinePlotFileName));
   WorkingCopyReadInfo read;
   if (hooks_.workingCopy) read = hooks_.workingCopy->ReadWorkingCopy();
@@ -169,7 +206,11 @@ void MainScreen::WriteSettingsFiles() {
   // The next start learns whether the vehicle on the screen differs from its library copy.
   core.config.vehicleChanged = core.specs.changed.vehicle;
   const auto configPath = core.folder.Path(kConfigFileName);
-  if (WriteResult r = WriteConfigFile(configPath, core.config); !r.ok) {
+  // The history log's test files and the configuration change together, under the folder's lock.
+  std::optional<FolderLock> lock = FolderLock::Acquire(core.folder.Path(kHistoryLockFileName));
+  if (!configWritable_) {
+    // The unreadable file could not be kept aside: it is left as it is.
+  } else if (WriteResult r = WriteConfigFile(configPath, core.config); !r.ok) {
     dialogs.Message("",
                     "The settings could not be saved in the Configuration File " + configPath.string() +
                         "  (" + r.error + ").  The settings saved at the last exit are kept.",

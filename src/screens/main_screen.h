@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/folder_lock.h"
 #include "core/shipped_data.h"
 #include "core/working_copy_port.h"
 #include "screens/app_state.h"
@@ -62,8 +63,14 @@ enum class ActivationOutcome {
 enum class ExitOutcome { kStay, kEnd };
 
 // Start-up read of the program folder's configuration file: on any problem the one message
-// "Possible Error reading Configuration File." and the values read so far.
-ConfigFile LoadConfiguration(const ProgramFolder& folder, Dialogs& dialogs);
+// "Possible Error reading Configuration File." and the values read so far. A file that is there
+// but cannot be read is first kept aside as "OVWCNFG35.QVK.bak" (or a numbered name), with one
+// message that says so; when it cannot be kept aside, *writable becomes false and the exit
+// leaves it alone.
+ConfigFile LoadConfiguration(const ProgramFolder& folder, Dialogs& dialogs, bool* writable = nullptr);
+
+// Told to a second desktop program started on a folder that one already has open.
+std::string FolderInUseText(const std::string& folder);
 
 class MainScreen {
  public:
@@ -100,6 +107,9 @@ class MainScreen {
   bool inActivation_ = false;
   bool beginnerMessageShown_ = false;
   PreferencesMenu preferences_;
+  // Held for as long as this program runs on the folder.
+  std::optional<FolderLock> desktopLock_;
+  bool configWritable_ = true;
 };
 
 }  // namespace ovw

@@ -64,6 +64,7 @@ void ResultsWindow::MakeNotes() {
                                CurvePeaks(state_.sim.torqueCurve));
   results.statistics = review.statistics;
   results.notes = std::move(review.notes);
+  AddLimitWarnings(results.notes, SpecLimitWarnings(state_.core.folder, state_.core.specs));
 }
 
 void ResultsWindow::ShowTips() {

@@ -1,8 +1,12 @@
 // Input checks before a lap calculation and the automatic results file (see input_checks.h).
 #include "sim/input_checks.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
+#include "core/shipped_data.h"
+#include "core/spec_screen.h"
 #include "core/text_number.h"
 
 namespace ovw {
@@ -18,6 +22,8 @@ const char* const kVehicleBlankProblem = "One or more Vehicle Specs have been le
 const char* const kImpossibleWeightsProblem =
     "The current combination of Weight %s in the Vehicle Specs is an impossible combination (producing a "
     "negative weight on one corner of the car).";
+const char* const kTrackLengthProblem =
+    "The Track Length in the Running Conditions is 0 or less.  It must be the length of one lap, in feet.";
 
 namespace {
 
@@ -215,7 +221,31 @@ InputCheckOutcome CheckCalculationInputs(const SpecStore& specs, double peakHp, 
     memory.hasHalfTracks = true;
     memory.halfTracks = halfTracks;
   }
+
+  // A track with no length has no lap to drive: the car would "finish" in no time.
+  if (!(specs.Value(kTrackLength) > 0)) Report(kTrackLengthProblem, true, memory, env, outcome);
   return outcome;
+}
+
+std::vector<LimitWarning> SpecLimitWarnings(const ProgramFolder& folder, const SpecStore& specs) {
+  std::vector<LimitWarning> out;
+  for (int menu : {kMenuEngine, kMenuVehicle, kMenuFront, kMenuRear, kMenuConditions}) {
+    const std::vector<SpecHelpEntry> help = ReadSpecHelp(folder, menu);
+    for (int spec = 0; spec < static_cast<int>(help.size()) && spec < MenuSlotCount(menu); ++spec) {
+      const SpecHelpEntry& e = help[spec];
+      if (IsPickList(menu, spec) || (e.upperText.empty() && e.lowerText.empty())) continue;
+      const std::string& text = specs.Text(menu, spec);
+      if (Trim(text).empty()) continue;
+      // Compared in single precision, as the screen compares an entry (beyond its range the
+      // value saturates).
+      const double value = std::clamp(specs.Value(menu, spec), -double(FLT_MAX), double(FLT_MAX));
+      const float v = static_cast<float>(value);
+      if (!(v > e.upper || v < e.lower)) continue;
+      out.push_back({menu, spec, e.caption, text, NumericValue(e.lowerText), NumericValue(e.upperText),
+                     RangeWarningText(e.caption, text, e.lower, e.upper, e.upperText)});
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> AutomaticResultsLines(const AutomaticRunSummary& run) {

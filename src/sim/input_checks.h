@@ -87,7 +87,26 @@ extern const char* const kFrontBlankProblem;
 extern const char* const kCubicInchesProblem;
 extern const char* const kVehicleBlankProblem;
 extern const char* const kImpossibleWeightsProblem;
+extern const char* const kTrackLengthProblem;
 std::string BarometerWarningText();
+
+// A spec read from a file that lies outside the limits its screen would allow when typed in
+// (a file from another program or an older version, or edited by hand). The calculation runs
+// with it; the racer is told.
+struct LimitWarning {
+  int menu = 0;
+  int spec = 0;
+  std::string caption;  // the screen's caption of the spec
+  std::string text;     // the spec as it stands
+  double lower = 0;
+  double upper = 0;
+  std::string message;  // as the screen's "Warning" box words it
+};
+
+// Every typed-in spec of the engine, vehicle, suspension and running-conditions screens that is
+// outside its limits from the shipped help files; pick-lists, blank specs and specs without
+// limits are left out.
+std::vector<LimitWarning> SpecLimitWarnings(const ProgramFolder& folder, const SpecStore& specs);
 
 // The automatic results file "LapDtOut.txt" in the program folder.
 constexpr const char* kAutomaticResultsFileName = "LapDtOut.txt";

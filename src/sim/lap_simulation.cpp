@@ -28,6 +28,11 @@ const char* const kCannotFinishText =
     "The car cannot reach the next turn with these specs: after 10000 seconds it has still not covered the half "
     "lap.\r\rCheck the power curve, the gear ratios, the tire traction and the track specs.";
 
+const char* const kNoLapTimeText =
+    "The car did not drive a lap with these specs: the calculated lap time is not a time above 0 seconds.\r\r"
+    "Check the track specs (length, infield width and banking), the weights, the aerodynamic specs and the tire "
+    "traction.";
+
 namespace {
 
 // Two carriage returns: the blank line of the program's messages.
@@ -140,10 +145,18 @@ class LapRun {
 
 int LapRun::Run() {
   std::feclearexcept(FE_ALL_EXCEPT);
+  lap_.stopReason.clear();
   Flow f;
   do {
     f = RunOnce();
   } while (f == Flow::kRestartRun);
+  if (f == Flow::kFinished) {
+    // A lap is twice the half lap's last row; a car that "finishes" in no time (an impossible
+    // track or car) has driven nothing a racer could use.
+    const int last = results_.lastResultRow == 0 ? rowIndex_ - 1 : results_.lastResultRow;
+    const double lapTime = last >= 0 ? 2 * NumericValue(results_.Cell(last, kColTime)) : 0;
+    if (!(lapTime > 0) || !Usable(lapTime)) f = Abandon(kNoLapTimeText);
+  }
   if (f == Flow::kAbandoned) {
     results_.lastResultRow = -1;
     return -1;
@@ -722,10 +735,12 @@ bool LapRun::RaiseError(int stage) {
     passedStages_[slot] = true;
     return true;
   }
+  lap_.stopReason = text;
   return false;
 }
 
 Flow LapRun::Abandon(const char* text) {
+  lap_.stopReason = text;
   if (Automatic()) {
     InputCheckMemory& memory = ctx_.sim.inputChecks;
     memory.collectedText += kBlankLine + std::string(text);
@@ -860,6 +875,7 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   const InputCheckOutcome checks = CheckCalculationInputs(specs, sim.torqueCurve.peakHp,
                                                           sim.torqueCurve.rpmAtPeakHp, sim.inputChecks, env);
   out.acceptedWarnings = checks.acceptedWarnings;
+  if (!lap.search.Running()) out.limitWarnings = SpecLimitWarnings(ctx.folder, specs);
   if (checks.abort) {
     out.status = CalculationStatus::kRefused;
     out.problem = checks.problem;
@@ -874,6 +890,7 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   lap.tableOverflowState = kOverflowAsk;
   out.lastResultRow = RunLapSimulation(ctx);
   out.status = out.lastResultRow >= 0 ? CalculationStatus::kOk : CalculationStatus::kAbandoned;
+  if (out.status == CalculationStatus::kAbandoned) out.message = lap.stopReason;
 
   if (searching || specs.fileKind != kKindVehicle) return out;
   ctx.progress.End();

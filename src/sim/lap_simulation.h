@@ -12,6 +12,7 @@
 #include "core/spec_store.h"
 #include "core/start_mode.h"
 #include "platform/ports.h"
+#include "sim/input_checks.h"
 #include "sim/lap_listener.h"
 #include "sim/lap_state.h"
 #include "sim/sim_state.h"
@@ -50,7 +51,9 @@ struct CalculationOutcome {
   CalculationStatus status = CalculationStatus::kOk;
   int lastResultRow = -1;
   std::string problem;                        // refused: the input problem that stopped it
+  std::string message;                        // abandoned: why, as the person was told
   std::vector<std::string> acceptedWarnings;  // input warnings answered Yes
+  std::vector<LimitWarning> limitWarnings;    // specs outside their screens' limits (not in searches)
 };
 
 // One complete lap calculation, as "Calculate Lap Times", the Running Conditions screen and the
@@ -91,6 +94,7 @@ std::string TableFullText();
 extern const char* const kCalculationStoppedTitle;
 extern const char* const kCannotHoldSpeedText;
 extern const char* const kCannotFinishText;
+extern const char* const kNoLapTimeText;
 
 // Stages named in "ERL=" of a run-time error.
 enum RunStage : int {

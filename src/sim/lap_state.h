@@ -38,6 +38,9 @@ struct LapState {
   // The last run's apex speed (MPH) after the restarts it took to hold it, and their number.
   double runApexSpeed = 0;
   int apexRestarts = 0;
+  // Why the last run was abandoned, as the person was told (the run-time error or the reason the
+  // car cannot drive the lap); empty when it finished or was cancelled.
+  std::string stopReason;
   // Seconds of each "Show Data" item, read once from its pick-list file.
   bool reportIntervalsRead = false;
   std::vector<double> reportIntervals;

@@ -554,9 +554,24 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
     return result;
   };
 
+  auto refuseWith = [&](std::string message) {
+    result.message = std::move(message);
+    if (env.dialogs) env.dialogs->Message("", result.message);
+    return result;
+  };
+
   const std::string* measured[3] = {&entries.lowRpm, &entries.highRpm, &entries.lapTime};
   for (int spec = 0; spec < 3; ++spec)
     if (NumericValue(*measured[spec]) == 0) return refuse(spec);
+  // Measurements a car cannot show would send the match chasing an impossible lap.
+  for (int spec = 0; spec < 3; ++spec) {
+    if (NumericValue(*measured[spec]) < 0)
+      return refuseWith(caption(spec) + " must be more than 0 before performance can be matched.");
+  }
+  if (NumericValue(entries.lowRpm) > NumericValue(entries.highRpm)) {
+    return refuseWith(caption(kMatchLowRpm.Spec()) + " must not be above " + caption(kMatchHighRpm.Spec()) +
+                      " before performance can be matched.");
+  }
   // An estimated engine needs its description.
   if (entries.keepCurve == 0 && ItemText(env.folder, kMatchEngine, entries.engine).empty())
     return refuse(kMatchEngine.Spec());

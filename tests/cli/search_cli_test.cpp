@@ -120,6 +120,41 @@ TEST_F(SearchCliTest, MatchEntryOfZeroIsNotStarted) {
   EXPECT_FALSE(WorkingCopyWritten());
 }
 
+TEST_F(SearchCliTest, MatchEntriesACarCannotShowAreRefusedBeforeAnythingIsSaved) {
+  const struct {
+    const char* entries;
+    const char* message;
+  } cases[] = {
+      {"--low 5000 --high 7400 --lap -5",
+       "Lap Time, seconds must be more than 0 before performance can be matched."},
+      {"--low -5000 --high 7400 --lap 17.8",
+       "Lowest RPM in Turns must be more than 0 before performance can be matched."},
+      {"--low 6000 --high 4000 --lap 17.8",
+       "Lowest RPM in Turns must not be above Highest RPM on Straight before performance can be matched."},
+  };
+  for (const auto& c : cases) {
+    CliRun r = Cli("match " + Example() + " " + c.entries + " --out " + Quoted("never"));
+    EXPECT_EQ(r.status, 4) << c.entries;
+    auto j = r.Json();
+    EXPECT_EQ(j["status"], "not started") << c.entries;
+    EXPECT_EQ(j["message"], c.message);
+    EXPECT_EQ(j["passes"], 0) << c.entries;
+    EXPECT_FALSE(WorkingCopyWritten()) << c.entries;
+    EXPECT_FALSE(fs::exists(tmp / "never")) << c.entries;
+  }
+}
+
+TEST_F(SearchCliTest, GearStoppedByARunTimeErrorSaysWhy) {
+  WriteChanged("no-grip", 2, 19, "0");
+  CliRun r = Cli("gear " + Quoted("no-grip"));
+  EXPECT_EQ(r.status, 4);
+  auto j = r.Json();
+  EXPECT_EQ(j["status"], "stopped");
+  ASSERT_TRUE(j["message"].is_string()) << r.out;
+  EXPECT_FALSE(j["message"].get<std::string>().empty());
+  EXPECT_NE(r.err.find(j["message"].get<std::string>().substr(0, 10)), std::string::npos) << r.err;
+}
+
 TEST_F(SearchCliTest, MatchWithAnEstimatedEngineKeepsTheNewSpecs) {
   CliRun r =
       Cli("match " + Example() + " --low 5000 --high 7400 --lap 17.8 --engine 9 --out " + Quoted("matched"));

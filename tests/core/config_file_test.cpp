@@ -165,6 +165,25 @@ TEST(ConfigFile, MissingFileIsAProblemWithStartValues) {
   for (int tip = 0; tip < TipFlags::kCount; ++tip) EXPECT_TRUE(r.config.tips.ShouldShow(tip));
 }
 
+TEST(ConfigFile, SomethingThereThatCannotBeReadIsUnreadableAndKeptAside) {
+  TempFolder tmp;
+  EXPECT_FALSE(ReadConfigFile(tmp / kConfigFileName).unreadable);  // a first start
+  std::filesystem::create_directory(tmp / kConfigFileName);
+  ConfigReadResult r = ReadConfigFile(tmp / kConfigFileName);
+  EXPECT_TRUE(r.problem);
+  EXPECT_TRUE(r.unreadable);
+
+  // Each unreadable file keeps a name of its own; none is ever written over.
+  tmp.Write(std::string(kConfigFileName) + ".bak", "kept earlier");
+  std::string error;
+  auto kept = KeepUnreadableConfig(tmp / kConfigFileName, &error);
+  ASSERT_TRUE(kept) << error;
+  EXPECT_EQ(kept->filename(), std::string(kConfigFileName) + ".1.bak");
+  EXPECT_TRUE(std::filesystem::is_directory(*kept));
+  EXPECT_FALSE(std::filesystem::exists(tmp / kConfigFileName));
+  EXPECT_EQ(tmp.Read(std::string(kConfigFileName) + ".bak"), "kept earlier");
+}
+
 TEST(ConfigFile, TextWhereANumberBelongsIsAProblemButReadingGoesOn) {
   auto lines = ConfigFileLines(BusyConfig());
   lines[3] = "garbage";  // field 4

@@ -177,5 +177,34 @@ TEST_F(DamagedFilesTest, OldFilesWithWildValues) {
   }
 }
 
+TEST_F(DamagedFilesTest, HugeOrForeignFilesAreRefusedBeforeTheyAreSplit) {
+  FillStore(specs);
+  const std::string good = Join(FileLines(specs, kKindVehicle, SaveMode::LibrarySave));
+  const struct {
+    const char* name;
+    std::string text;
+    ReadStatus status;
+  } cases[] = {
+      {"our file", good, ReadStatus::Ok},
+      {"line ends past the limit", std::string(kMaxSpecFileBytes + 2, '\n'), ReadStatus::Refused},
+      {"our header, padded past the limit", good + std::string(kMaxSpecFileBytes, ' '), ReadStatus::Refused},
+      {"a foreign first line", "GIF89a" + std::string(1000, '\n'), ReadStatus::Refused},
+  };
+  for (const auto& c : cases) {
+    tmp.Write("big", c.text);
+    EXPECT_EQ(ReadSpecFileText(tmp.Path() / "big").status, c.status) << c.name;
+    SpecStore s;
+    FilesState st;
+    ScriptedDialogs d;
+    FileContext fc{folder, s, st, d};
+    EXPECT_EQ(ReadSpecFile(fc, kKindVehicle, OpenMode::Open, tmp.Path() / "big").status, c.status) << c.name;
+    if (c.status == ReadStatus::Refused) {
+      ASSERT_EQ(d.Messages().size(), 1u) << c.name;
+      EXPECT_EQ(d.Messages()[0], kNotOurFileMessage) << c.name;
+    }
+  }
+  EXPECT_EQ(ReadSpecFileText(tmp.Path() / "missing").status, ReadStatus::Unreadable);
+}
+
 }  // namespace
 }  // namespace ovw::test

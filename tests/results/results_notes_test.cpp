@@ -125,6 +125,37 @@ TEST(ResultsNotes, OverRevAtEndOfStraight) {
   EXPECT_EQ(q.Notes().notesText, "");
 }
 
+TEST(ResultsNotes, SpecsOutsideTheirLimitsJoinTheNotesOnlyWhenThereAreAny) {
+  const LimitWarning traction{2,
+                              19,
+                              "Traction Factor, %",
+                              "-1",
+                              20,
+                              150,
+                              "Traction Factor, % = -1.  Value must be between  20 and  150 ."};
+  const struct {
+    ResultsNotes before;
+    std::string summary;
+  } cases[] = {
+      {{"Notes Summary:  .  Click on Notes for more Details.", ""},
+       "Notes Summary:  Specs Outside Limits.  Click on Notes for more Details."},
+      {{"Notes Summary:  Low Lift Coef.  Click on Notes for more Details.", "Lift.\n\n"},
+       "Notes Summary:  Low Lift Coef,  Specs Outside Limits.  Click on Notes for more Details."},
+  };
+  for (const auto& c : cases) {
+    ResultsNotes unchanged = c.before;
+    AddLimitWarnings(unchanged, {});
+    EXPECT_EQ(unchanged.summary, c.before.summary);
+    EXPECT_EQ(unchanged.notesText, c.before.notesText);
+
+    ResultsNotes n = c.before;
+    AddLimitWarnings(n, {traction});
+    EXPECT_EQ(n.summary, c.summary);
+    EXPECT_EQ(n.notesText.rfind(c.before.notesText, 0), 0u);
+    EXPECT_NE(n.notesText.find("\n" + traction.message + "\n\n"), std::string::npos) << n.notesText;
+  }
+}
+
 TEST(ResultsNotes, AllNotesInCheckOrderWithSeparators) {
   Quiet q;
   q.specs.SetText(kMenuVehicle, 10, "-.5");

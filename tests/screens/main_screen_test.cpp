@@ -130,6 +130,35 @@ TEST(MainScreenStartup, ReadsConfigurationBaselineAndChangedFlag) {
   EXPECT_EQ(f.view.comment, "Street stock, 2 bbl");
 }
 
+TEST(MainScreenStartup, UnreadableConfigurationIsKeptAsideOnceAndNeverWrittenOver) {
+  Fixture f;
+  // A folder where the file belongs cannot be read, whoever runs the program.
+  std::filesystem::create_directory(f.tmp / kConfigFileName);
+  f.tmp.Write(std::string(kConfigFileName) + "/history", "25 tests");
+  MainScreen screen(f.state, f.hooks, &f.view, ".");
+  EXPECT_EQ(screen.Activate(), ActivationOutcome::kRunning);
+  screen.Activate();
+  ASSERT_EQ(f.dialogs.Messages().size(), 1u);
+  EXPECT_NE(f.dialogs.Messages()[0].find("It is kept as OVWCNFG35.QVK.bak"), std::string::npos);
+  EXPECT_EQ(f.tmp.Read(std::string(kConfigFileName) + ".bak/history"), "25 tests");
+
+  f.dialogs.Answering(Answer::Yes);
+  EXPECT_EQ(screen.Exit(), ExitOutcome::kEnd);
+  EXPECT_TRUE(std::filesystem::is_regular_file(f.tmp / kConfigFileName));
+  EXPECT_EQ(f.tmp.Read(std::string(kConfigFileName) + ".bak/history"), "25 tests");
+}
+
+TEST(MainScreenStartup, SecondProgramOnTheSameFolderIsToldAndStops) {
+  Fixture first, second;
+  second.state.core.folder = first.state.core.folder;
+  MainScreen running(first.state, first.hooks, &first.view, ".");
+  EXPECT_EQ(running.Activate(), ActivationOutcome::kRunning);
+  MainScreen another(second.state, second.hooks, &second.view, ".");
+  EXPECT_EQ(another.Activate(), ActivationOutcome::kStopProgram);
+  EXPECT_EQ(second.dialogs.Messages(), std::vector<std::string>{FolderInUseText(first.tmp.Path().string())});
+  EXPECT_EQ(second.workingCopy.reads, 0);
+}
+
 TEST(MainScreenStartup, TipFifteenNeedsTheSummary) {
   Fixture f;
   f.WriteConfig(ConfigFile{});

@@ -17,7 +17,8 @@ const std::string kLayoutTail =
     "\r\nThe Ovalwright cannot accurately simulate vehicle's with very unusual Front vs Rear track layouts.  "
     "Unusual track layouts may produce very unstable and UNSAFE handling.";
 
-// A car that passes every check: standard weather, square track widths (30 in half-tracks).
+// A car that passes every check: standard weather, square track widths (30 in half-tracks), a
+// quarter-mile track.
 SpecStore GoodCar() {
   SpecStore s;
   s.SetText(kMenuEngine, 1, "350");
@@ -35,6 +36,7 @@ SpecStore GoodCar() {
   s.SetText(kMenuConditions, 2, "60");
   s.SetText(kMenuConditions, 3, "0");
   s.SetText(kMenuConditions, 4, "0");
+  s.SetText(kMenuConditions, 8, "1320");
   return s;
 }
 
@@ -203,6 +205,15 @@ TEST_F(InputChecks, ImpossibleWeightPercentages) {
       Check(s),
       "The current combination of Weight %s in the Vehicle Specs is an impossible combination (producing a "
       "negative weight on one corner of the car).");
+}
+
+TEST_F(InputChecks, TrackWithoutLengthStops) {
+  for (const char* length : {"0", "-1320", "", "abc", "-0.01"}) {
+    SpecStore s = GoodCar();
+    s.SetText(kMenuConditions, 8, length);
+    dialogs = {};
+    ExpectFatal(Check(s), kTrackLengthProblem);
+  }
 }
 
 TEST_F(InputChecks, TrackMuchWiderAtRearStops) {
