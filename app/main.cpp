@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "core/program_options.h"
 #include "core/start_mode.h"
+#include "files/library.h"
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
 #include "screens/files_working_copy.h"
@@ -51,13 +52,17 @@ int main(int argc, char** argv) {
   }
 
   ovw::AppState state;
-  state.core.folder = ovw::ProgramFolder(ovw::ExecutableFolder());
+  state.core.folder = ovw::ProgramFolderOfExecutable();
   if (common.folder) {
     std::string problem;
     if (!ovw::ChooseProgramFolder(common, state.core.folder, problem)) {
       std::cerr << "ovalwright: " << problem << "\n";
       return 1;
     }
+  }
+  // An installed program makes the user's folder with its empty libraries on the first start.
+  if (state.core.folder.SeparateRoots() && !ovw::CreateUserLibraries(state.core.folder)) {
+    std::cerr << "Can't make the user's folder " << state.core.folder.UserRoot().string() << "\n";
   }
   state.core.startMode = ovw::ParseStartMode(ovw::SwitchCommandLine(app.remaining()));
   state.core.startedByTorqwell = ovw::IsEngineProgramMode(state.core.startMode);

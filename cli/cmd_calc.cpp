@@ -74,7 +74,7 @@ int Calc::Run(const CommandContext& ctx) {
   // parallel runs never lose an entry or point one at another run's test file.
   std::optional<FolderLock> lock;
   if (history) {
-    const std::string folderName = app.core.folder.Root().string();
+    const std::string folderName = app.core.folder.UserRoot().string();
     bool busy = false;
     if (!FolderLock::TryAcquire(app.core.folder.Path(kDesktopLockFileName), &busy) && busy) {
       std::cerr << "The program folder " << folderName

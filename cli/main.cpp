@@ -12,6 +12,7 @@
 #include "core/program_folder.h"
 #include "core/program_options.h"
 #include "core/text_number.h"
+#include "files/library.h"
 
 namespace ovw::cli {
 
@@ -147,6 +148,10 @@ int Run(int argc, char** argv) {
   if (!ovw::ChooseProgramFolder(common, ctx.folder, problem)) {
     std::cerr << kProgram << ": " << problem << "\n";
     return kExitUnreadableOrUsage;
+  }
+  // An installed program makes the user's folder with its empty libraries on the first start.
+  if (ctx.folder.SeparateRoots() && !ovw::CreateUserLibraries(ctx.folder)) {
+    std::cerr << "Can't make the user's folder " << ctx.folder.UserRoot().string() << "\n";
   }
   return c->command->Run(ctx);
 }

@@ -31,10 +31,12 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
 }
 
 bool ChooseProgramFolder(const CommonOptions& options, ProgramFolder& folder, std::string& problem) {
-  const fs::path root = options.folder ? fs::path(*options.folder) : ExecutableFolder();
-  problem = ProgramFolderProblem(root);
+  // Without --folder: the build tree's one folder, or an installed program's two roots.
+  const ProgramFolder chosen =
+      options.folder ? ProgramFolder(fs::path(*options.folder)) : ProgramFolderOfExecutable();
+  problem = ProgramFolderProblem(chosen.ShippedRoot());
   if (!problem.empty()) return false;
-  folder = ProgramFolder(root);
+  folder = chosen;
   return true;
 }
 

@@ -172,14 +172,22 @@ PreviewText RearPreview(const PreviewStore& pv) {
 }  // namespace
 
 fs::path LibraryFolder(const ProgramFolder& folder, int kind, bool examples) {
-  return folder.Root() / (examples ? ExampleFolderName(kind) : UserFolderName(kind));
+  return examples ? folder.ShippedRoot() / ExampleFolderName(kind) : folder.UserRoot() / UserFolderName(kind);
 }
 
 bool EnsureLibraryFolder(const ProgramFolder& folder, int kind, bool examples) {
   fs::path dir = LibraryFolder(folder, kind, examples);
   std::error_code ec;
-  if (!fs::exists(dir, ec)) fs::create_directories(dir, ec);
+  // The example libraries are shipped and never written, not even an empty folder.
+  if (!examples && !fs::exists(dir, ec)) fs::create_directories(dir, ec);
   return fs::is_directory(dir, ec);
+}
+
+bool CreateUserLibraries(const ProgramFolder& folder) {
+  bool ok = true;
+  for (int kind : {kKindVehicle, kKindEngine, kKindFront, kKindRear})
+    ok = EnsureLibraryFolder(folder, kind, false) && ok;
+  return ok;
 }
 
 std::vector<LibraryEntry> ListLibrary(const ProgramFolder& folder, int kind, bool examples,

@@ -13,10 +13,15 @@
 
 namespace ovw {
 
-// The user library (OVWDATA, ENGINE, FRONT, REAR) or example library (XOVWDATA, ...) of a kind.
+// The user library (OVWDATA, ENGINE, FRONT, REAR) in the user's folder or the example library
+// (XOVWDATA, ...) in the shipped data, of a kind.
 std::filesystem::path LibraryFolder(const ProgramFolder& folder, int kind, bool examples);
-// Makes the folder when it does not exist; false when it is not a folder afterwards.
+// Makes a user library folder when it does not exist (an example library is only looked at);
+// false when it is not a folder afterwards.
 bool EnsureLibraryFolder(const ProgramFolder& folder, int kind, bool examples);
+// Makes the user's folder with its four empty libraries, as on the first start of an installed
+// program; false when one of them could not be made.
+bool CreateUserLibraries(const ProgramFolder& folder);
 
 enum class LibraryOrder {
   ByName,  // "List Alphabetically (typical listing)"

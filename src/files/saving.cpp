@@ -21,12 +21,33 @@ bool PlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
+fs::path WithoutTrailingSlash(const fs::path& p) { return p.has_filename() ? p : p.parent_path(); }
+
+bool SameLetters(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 fs::path LibrarySaveTarget(const ProgramFolder& folder, const SpecStore& specs, int kind) {
   if (!IsFileKind(kind)) kind = kKindVehicle;
-  if (Trim(specs.files[kind].path).empty()) return folder.Root() / UserFolderName(kind) / "untitled";
-  std::string path = ResolveStoredPath(folder, kind, specs.files[kind].path).string();
+  if (Trim(specs.files[kind].path).empty()) return folder.UserRoot() / UserFolderName(kind) / "untitled";
+  const fs::path resolved = ResolveStoredPath(folder, kind, specs.files[kind].path);
+  // A shipped example is never written: its changes go to the same name in the user's library,
+  // which is in the user's folder when the shipped data is installed elsewhere.
+  const fs::path parent = WithoutTrailingSlash(resolved.parent_path().lexically_normal());
+  const std::string parentName = parent.filename().string();
+  if (parent.parent_path() == WithoutTrailingSlash(folder.ShippedRoot().lexically_normal()) &&
+      SameLetters(parentName, ExampleFolderName(kind))) {
+    return folder.UserRoot() / parentName.substr(1) / resolved.filename();
+  }
+  std::string path = resolved.string();
   std::string upper = path;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (char sep : {'/', '\\'}) {
@@ -87,7 +108,7 @@ SaveDialogResult SaveFromDialog(FileContext& ctx, int kind, const std::string& t
 }
 
 fs::path HistoryTestPath(const ProgramFolder& folder, const std::string& fileName) {
-  return folder.Root() / kHistoryFolderName / fileName;
+  return folder.UserRoot() / kHistoryFolderName / fileName;
 }
 
 WriteStatus WriteHistoryTestFile(FileContext& ctx, const std::string& fileName,

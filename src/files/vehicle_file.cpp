@@ -159,7 +159,7 @@ std::string FileNameOf(const std::string& path) {
 
 fs::path ResolveStoredPath(const ProgramFolder& folder, int kind, const std::string& stored) {
   std::string p = Trim(stored);
-  if (p.empty()) return folder.Root() / UserFolderName(kind) / kUntitledName;
+  if (p.empty()) return folder.UserRoot() / UserFolderName(kind) / kUntitledName;
   fs::path path(p);
   if (path.is_absolute()) return path;
   return folder.Path(p);
@@ -213,7 +213,7 @@ WriteStatus WriteSpecFile(FileContext& ctx, int kind, SaveMode mode, const fs::p
   std::error_code ec;
   if (mode == SaveMode::LibrarySave || mode == SaveMode::History) {
     // The program's own library and history folders are made on first use.
-    const fs::path own = ctx.folder.Root() /
+    const fs::path own = ctx.folder.UserRoot() /
                          (mode == SaveMode::History ? std::string(kHistoryFolderName) : UserFolderName(kind));
     if (parent.lexically_normal() == own.lexically_normal()) fs::create_directories(parent, ec);
   }

@@ -22,7 +22,7 @@ constexpr char kKeepChangesText[] =
 WorkingCopyRead ReadWorkingCopy(FileContext& ctx, bool pitledgerExchange) {
   WorkingCopyRead result;
   if (pitledgerExchange) {
-    fs::path in = ctx.folder.Root() / kPitledgerInName;
+    fs::path in = ctx.folder.UserRoot() / kPitledgerInName;
     std::optional<std::vector<std::string>> lines = ReadTextLines(in);
     // A missing file counts like an empty first line: Pitledger had no vehicle to send.
     if (lines && !lines->empty() && !(*lines)[0].empty()) {
@@ -34,15 +34,15 @@ WorkingCopyRead ReadWorkingCopy(FileContext& ctx, bool pitledgerExchange) {
     ctx.files.pitledgerSentNoVehicle = true;
   }
   result.ok =
-      ReadSpecFile(ctx, kKindVehicle, OpenMode::WorkingCopy, ctx.folder.Root() / kWorkingCopyName).Ok();
+      ReadSpecFile(ctx, kKindVehicle, OpenMode::WorkingCopy, ctx.folder.UserRoot() / kWorkingCopyName).Ok();
   return result;
 }
 
 WriteStatus WriteWorkingCopy(FileContext& ctx, bool pitledgerExchange) {
   if (!pitledgerExchange) {
-    return WriteSpecFile(ctx, kKindVehicle, SaveMode::WorkingCopy, ctx.folder.Root() / kWorkingCopyName);
+    return WriteSpecFile(ctx, kKindVehicle, SaveMode::WorkingCopy, ctx.folder.UserRoot() / kWorkingCopyName);
   }
-  fs::path out = ctx.folder.Root() / kPitledgerOutName;
+  fs::path out = ctx.folder.UserRoot() / kPitledgerOutName;
   Answer a = ctx.dialogs.Ask("Keep Your Changes?", kKeepChangesText, Buttons::YesNoCancel, Answer::Yes);
   if (a == Answer::Yes) return WriteSpecFile(ctx, kKindVehicle, SaveMode::WorkingCopy, out);
   if (a == Answer::No) {

@@ -104,7 +104,7 @@ ActivationOutcome MainScreen::FirstActivation() {
     bool busy = false;
     desktopLock_ = FolderLock::TryAcquire(core.folder.Path(kDesktopLockFileName), &busy);
     if (!desktopLock_ && busy) {
-      dialogs.Message("", FolderInUseText(core.folder.Root().string()), Icon::Critical);
+      dialogs.Message("", FolderInUseText(core.folder.UserRoot().string()), Icon::Critical);
       return ActivationOutcome::kStopProgram;
     }
   }

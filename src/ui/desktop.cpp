@@ -8,6 +8,7 @@
 #include "platform/system_ports.h"
 #include "screens/search_commands.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_file_dialogs.h"
 #include "ui/qt_launcher.h"
@@ -22,6 +23,9 @@ int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Ovalwright"));
   // No display name: the desktop would append it to every window title, which already names
   // the program (" Ovalwright v3.5   Orrinvale   [ car ]").
+  // The desktop entry's name lets the task bar match the running program to its entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("ovalwright"));
+  QApplication::setWindowIcon(ProgramIcon());
 
   QtDialogs dialogs;
   QtProgress progress;

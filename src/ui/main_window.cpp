@@ -25,6 +25,7 @@
 
 #include "screens/main_screen_texts.h"
 #include "ui/comment_box.h"
+#include "ui/program_icon.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
 #include "ui/tip_window.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, MainCommandHooks 
       commandHooks_(std::move(commandHooks)),
       commands_(state, CompleteHooks(commandHooks_)) {
   setObjectName(QStringLiteral("frmMain"));
+  setWindowIcon(ProgramIcon());
   BuildWindow();
   BuildMenus();
   results_ = new ResultsController(*this, state_);

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +107,26 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
           ->isEnabled());
   EXPECT_TRUE(ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("Calculate Lap Times"))
                   ->isEnabled());
+}
+
+TEST(MainWindow, CarriesTheProgramIconAtTitleBarAndThemeSizes) {
+  WindowFixture f;
+  MainWindow w(f.state);
+  const QIcon icon = w.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  // Drawn for the title bar as well as for large task bars, not scaled from one picture.
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  // A drawing, not an empty square: the car's red shows at the smallest size.
+  const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+  int red = 0;
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      const QColor c = small.pixelColor(x, y);
+      if (c.alpha() > 200 && c.red() > 150 && c.green() < 100) ++red;
+    }
+  }
+  EXPECT_GT(red, 3);
 }
 
 TEST(MainWindow, HoverPutsTheLongerTextIntoTheHelpBox) {
