@@ -31,13 +31,19 @@ class ImportCurveCliTest : public ::testing::Test {
   void Cli(const std::string& args) {
     std::string cmd = std::string("'") + OVW_CLI + "' --folder '" + (tmp / "prog").string() + "' " + args +
                       " >'" + (tmp / "out.txt").string() + "' 2>'" + (tmp / "err.txt").string() + "'";
-    fs::create_directories(tmp / "prog");
+    fs::create_directories(tmp / "prog" / "COMBO");
     int raw = std::system(cmd.c_str());
     status = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
     out = tmp.Read("out.txt");
     err = tmp.Read("err.txt");
   }
   std::string Q(const std::string& rel) { return "'" + (tmp / rel).string() + "'"; }
+  // The program folder holds nothing but the empty COMBO folder that marks it as one.
+  bool ProgramFolderUntouched() {
+    for (const auto& entry : fs::directory_iterator(tmp / "prog"))
+      if (entry.path().filename() != "COMBO" || !fs::is_empty(entry.path())) return false;
+    return true;
+  }
 };
 
 // A 16-point curve run on a warm day.
@@ -79,7 +85,7 @@ TEST_F(ImportCurveCliTest, ImportsIntoAnEngineFileAndWritesTheNewFile) {
   ASSERT_TRUE(fs::exists(tmp / "new-engine"));
   EXPECT_NE(tmp.Read("new-engine").find("\r\n406\r\n"), std::string::npos);
   // Nothing is written into the program folder.
-  EXPECT_TRUE(fs::is_empty(tmp / "prog"));
+  EXPECT_TRUE(ProgramFolderUntouched());
 }
 
 TEST_F(ImportCurveCliTest, RefusedCurveLeavesTheTableAndWritesNothing) {
