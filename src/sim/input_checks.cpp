@@ -229,7 +229,10 @@ InputCheckOutcome CheckCalculationInputs(const SpecStore& specs, double peakHp, 
 
 std::vector<LimitWarning> SpecLimitWarnings(const ProgramFolder& folder, const SpecStore& specs) {
   std::vector<LimitWarning> out;
-  for (int menu : {kMenuEngine, kMenuVehicle, kMenuFront, kMenuRear, kMenuConditions}) {
+  // The suspension screens replace captions and limits by suspension type (a strut, a straight
+  // axle, a leaf spring), and their help files also hold help lines for labels that are no specs,
+  // so only the engine, vehicle and running-conditions limits are fixed enough to hold a file to.
+  for (int menu : {kMenuEngine, kMenuVehicle, kMenuConditions}) {
     const std::vector<SpecHelpEntry> help = ReadSpecHelp(folder, menu);
     for (int spec = 0; spec < static_cast<int>(help.size()) && spec < MenuSlotCount(menu); ++spec) {
       const SpecHelpEntry& e = help[spec];

@@ -103,7 +103,7 @@ struct LimitWarning {
   std::string message;  // as the screen's "Warning" box words it
 };
 
-// Every typed-in spec of the engine, vehicle, suspension and running-conditions screens that is
+// Every typed-in spec of the engine, vehicle and running-conditions screens that is
 // outside its limits from the shipped help files; pick-lists, blank specs and specs without
 // limits are left out.
 std::vector<LimitWarning> SpecLimitWarnings(const ProgramFolder& folder, const SpecStore& specs);
