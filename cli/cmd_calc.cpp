@@ -123,7 +123,8 @@ int Calc::Run(const CommandContext& ctx) {
       out.message.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(out.message);
   doc["warnings"] = out.acceptedWarnings;
   nlohmann::ordered_json limits = nlohmann::ordered_json::array();
-  for (const LimitWarning& w : out.limitWarnings) {
+  // Read from the shipped help files here, where they are shown, not in every lap a search runs.
+  for (const LimitWarning& w : SpecLimitWarnings(app.core.folder, app.core.specs)) {
     limits.push_back({{"menu", w.menu},
                       {"spec", w.spec},
                       {"caption", w.caption},

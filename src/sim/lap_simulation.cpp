@@ -995,7 +995,6 @@ CalculationOutcome CalculatePerformance(LapContext& ctx) {
   const InputCheckOutcome checks = CheckCalculationInputs(specs, sim.torqueCurve.peakHp,
                                                           sim.torqueCurve.rpmAtPeakHp, sim.inputChecks, env);
   out.acceptedWarnings = checks.acceptedWarnings;
-  if (!lap.search.Running()) out.limitWarnings = SpecLimitWarnings(ctx.folder, specs);
   if (checks.abort) {
     out.status = CalculationStatus::kRefused;
     out.problem = checks.problem;

@@ -53,7 +53,6 @@ struct CalculationOutcome {
   std::string problem;                        // refused: the input problem that stopped it
   std::string message;                        // abandoned: why, as the person was told
   std::vector<std::string> acceptedWarnings;  // input warnings answered Yes
-  std::vector<LimitWarning> limitWarnings;    // specs outside their screens' limits (not in searches)
 };
 
 // One complete lap calculation, as "Calculate Lap Times", the Running Conditions screen and the
