@@ -146,6 +146,8 @@ class LapRun {
   void RunEnd();
 
   void FillBuffer();
+  // The banking's load factors at the car's radius into the dynamics and the row's last two cells.
+  void ApplyLoadFactors();
   int TurnCode() const { return d_.distanceFt < dt_ ? -1 : d_.distanceFt < dn_ ? 0 : 1; }
   void WriteResultsRow();
   void InterpolateRow(int column, double target);
@@ -497,13 +499,7 @@ Flow LapRun::SetThrottle() {
 Flow LapRun::WriteApexRow() {
   if (!firstStep_) return Flow::kNext;
   FillBuffer();
-  const LoadFactorSet lf =
-      LoadFactors(BankAt(d_.radiusFt), vc_.liftFactor, d_.radiusFt, d_.speedMph, vc_.weight);
-  d_.normalLoad = lf.normal;
-  d_.lateralG = lf.lateral;
-  d_.aeroShare = lf.aero;
-  current_[kColDownForce] = d_.normalLoad;
-  current_[kColCornerGs] = d_.lateralG;
+  ApplyLoadFactors();
   if (!Guard(kStageFirstRow)) return Flow::kAbandoned;
   WriteResultsRow();
   if (AfterWrite() == Flow::kRestartRun) return Flow::kRestartRun;
@@ -512,18 +508,26 @@ Flow LapRun::WriteApexRow() {
   return Flow::kNext;
 }
 
+void LapRun::ApplyLoadFactors() {
+  const LoadFactorSet lf =
+      LoadFactors(BankAt(d_.radiusFt), vc_.liftFactor, d_.radiusFt, d_.speedMph, vc_.weight);
+  d_.normalLoad = lf.normal;
+  d_.lateralG = lf.lateral;
+  d_.aeroShare = lf.aero;
+  current_[kColDownForce] = d_.normalLoad;
+  current_[kColCornerGs] = d_.lateralG;
+}
+
 // The current row's numbers, with the load factors where the car is on a radius.
 Flow LapRun::FillCurrentRow() {
   FillBuffer();
+  // On the straight the last load factors stand.
   if (d_.radiusFt > 0) {
-    const LoadFactorSet lf =
-        LoadFactors(BankAt(d_.radiusFt), vc_.liftFactor, d_.radiusFt, d_.speedMph, vc_.weight);
-    d_.normalLoad = lf.normal;
-    d_.lateralG = lf.lateral;
-    d_.aeroShare = lf.aero;
+    ApplyLoadFactors();
+  } else {
+    current_[kColDownForce] = d_.normalLoad;
+    current_[kColCornerGs] = d_.lateralG;
   }
-  current_[kColDownForce] = d_.normalLoad;
-  current_[kColCornerGs] = d_.lateralG;
   if (!GuardOf(kStageBuffer, &Dynamics::normalLoad, &Dynamics::lateralG, &Dynamics::aeroShare))
     return Flow::kAbandoned;
   return Flow::kNext;

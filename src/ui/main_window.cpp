@@ -25,6 +25,7 @@
 
 #include "screens/main_screen_texts.h"
 #include "ui/comment_box.h"
+#include "ui/help_box.h"
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
@@ -125,15 +126,7 @@ void MainWindow::BuildWindow() {
     left->addWidget(button);
   }
   connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
-  helpBox_ = new QLabel(central);
-  helpBox_->setObjectName(QStringLiteral("HelpBox"));
-  helpBox_->setWordWrap(true);
-  helpBox_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  helpBox_->setFrameShape(QFrame::Panel);
-  helpBox_->setFrameShadow(QFrame::Sunken);
-  helpBox_->setMargin(6);
-  helpBox_->setMinimumHeight(150);
-  helpBox_->setStyleSheet(QStringLiteral("QLabel { background: #fffbe6; }"));
+  helpBox_ = MakeHelpBox(central, 150);
   left->addWidget(helpBox_, 1);
   auto* leftBox = new QWidget(central);
   leftBox->setLayout(left);

@@ -19,6 +19,7 @@
 
 #include "core/help_tips.h"
 #include "screens/print_comment.h"
+#include "ui/help_box.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
@@ -32,15 +33,7 @@ SpecScreenWindow::SpecScreenWindow(AppState& state, SpecScreenModel& model, QWid
   setCentralWidget(central);
   body_ = new QVBoxLayout(central);
 
-  helpBox_ = new QLabel(central);
-  helpBox_->setObjectName(QStringLiteral("HelpBox"));
-  helpBox_->setWordWrap(true);
-  helpBox_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  helpBox_->setFrameShape(QFrame::Panel);
-  helpBox_->setFrameShadow(QFrame::Sunken);
-  helpBox_->setMargin(6);
-  helpBox_->setMinimumHeight(64);
-  helpBox_->setStyleSheet(QStringLiteral("QLabel { background: #fffbe6; }"));
+  helpBox_ = MakeHelpBox(central, 64);
   helpBox_->setAccessibleName(QStringLiteral("Help"));
 
   footer_ = new QLabel(central);
