@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "cli/cli_fixture.h"
 #include "core/config_file.h"
 #include "core/text_number.h"
 #include "files/saving.h"
@@ -21,56 +22,17 @@ namespace ovw {
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;  // when the run was asked to keep it
-};
+using test::Cli;
+using test::CliRun;
+using test::Quote;
 
-// Runs the CLI; its error output goes to errFile when one is given.
-CliRun Cli(const std::string& arguments, const std::filesystem::path& errFile = {}) {
-  CliRun run;
-  const std::string command = std::string(OVW_CLI) + " " + arguments + " 2>" +
-                              (errFile.empty() ? std::string("/dev/null") : "'" + errFile.string() + "'");
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (!errFile.empty()) {
-    std::ifstream in(errFile, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return run;
-}
-
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-// A program folder with the shipped data and a vehicle file written by the program itself.
-struct Folder {
-  test::TempFolder temp;
-  Folder() { temp.WithShippedData(); }
-  std::filesystem::path Vehicle(const std::string& name, const std::function<void(SpecStore&)>& change = {}) {
-    SpecStore specs;
-    test::FillLateModel(specs);
-    if (change) change(specs);
-    FilesState files;
-    test::ScriptedDialogs dialogs;
-    ProgramFolder folder(temp.Path());
-    FileContext ctx{folder, specs, files, dialogs};
-    const std::filesystem::path path = temp / "cars" / name;
-    std::filesystem::create_directories(path.parent_path());
-    EXPECT_EQ(WriteSpecFile(ctx, kKindVehicle, SaveMode::SaveAs, path), WriteStatus::Ok);
-    return path;
-  }
+struct Folder : test::CliFolder {
   CliRun Calc(const std::filesystem::path& file, const std::string& extra = "") {
-    return Cli("--folder " + Quote(temp.Path()) + " calc " + Quote(file) + extra);
+    return Run("calc", file, extra);
   }
   // The same, keeping what the command said on its error output.
   CliRun CalcTelling(const std::filesystem::path& file, const std::string& extra = "") {
-    return Cli("--folder " + Quote(temp.Path()) + " calc " + Quote(file) + extra, temp / "stderr.txt");
+    return Run("calc", file, extra, temp / "stderr.txt");
   }
   std::set<std::string> Files() const {
     std::set<std::string> names;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_fixture.h"
 #include "core/text_number.h"
 #include "files/saving.h"
 #include "support/lap_fixture.h"
@@ -20,46 +21,10 @@ namespace ovw {
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-};
-
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  const std::string command = std::string(OVW_CLI) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-struct Folder {
-  test::TempFolder temp;
-  Folder() { temp.WithShippedData(); }
-  std::filesystem::path Vehicle(const std::string& name, const std::function<void(SpecStore&)>& change = {}) {
-    SpecStore specs;
-    test::FillLateModel(specs);
-    if (change) change(specs);
-    FilesState files;
-    test::ScriptedDialogs dialogs;
-    ProgramFolder folder(temp.Path());
-    FileContext ctx{folder, specs, files, dialogs};
-    const std::filesystem::path path = temp / "cars" / name;
-    std::filesystem::create_directories(path.parent_path());
-    EXPECT_EQ(WriteSpecFile(ctx, kKindVehicle, SaveMode::SaveAs, path), WriteStatus::Ok);
-    return path;
-  }
-  CliRun Run(const std::string& command, const std::filesystem::path& file, const std::string& extra = "") {
-    return Cli("--folder " + Quote(temp.Path()) + " " + command + " " + Quote(file) + extra);
-  }
-};
+using test::Cli;
+using test::CliRun;
+using test::Quote;
+using Folder = test::CliFolder;
 
 nlohmann::json Parse(const CliRun& run) { return nlohmann::json::parse(run.out, nullptr, false); }
 
