@@ -4,6 +4,7 @@
 // reference.
 #pragma once
 
+#include "analysis/suspension_analysis.h"
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/ports.h"
@@ -24,6 +25,7 @@ struct AppState {
   ResultsState results;
   Ports ports;
   SuspensionState suspension;
+  SuspensionAnalysisState analysis;
 };
 
 }  // namespace ovw
