@@ -278,6 +278,14 @@ void PrepareReplay(SuspensionAnalysisState& state, const AnalysisContext& ctx, b
   state.showBaseline = true;
 }
 
+double ProgressiveDeflection(double deflection, double ratio, double armAngle) {
+  if (deflection <= 1.5) return deflection;
+  double g = ratio;
+  const double angle = std::fabs(armAngle);
+  if (angle > 50) g *= 1 - std::fabs(50 - angle) / 40;
+  return 1.5 + (deflection - 1.5) * g;
+}
+
 bool ComputeReplayStep(SuspensionAnalysisState& state, const AnalysisContext& ctx, int index) {
   const int n = state.lap.Last();
   if (n < 0) return false;
@@ -346,17 +354,8 @@ bool ComputeLapRow(SuspensionAnalysisState& state, const AnalysisContext& ctx, i
   const double left = std::max(k.front.leftRateRatio, 0.05), right = std::max(k.front.rightRateRatio, 0.05);
   def[kLF] = (eLF / left) / k.leftFrontSpring - std::sqrt(left) * zf;
   def[kRF] = (eRF / right) / k.rightFrontSpring + std::sqrt(right) * zf;
-  // Past 1.5 inches the coil binds progressively: the excess is scaled by the installation ratio,
-  // and by less for an arm (or strut) standing steeper than 50 degrees.
-  auto progressive = [](double deflection, double ratio, double armAngle) {
-    if (deflection <= 1.5) return deflection;
-    double g = ratio;
-    const double angle = std::fabs(armAngle);
-    if (angle > 50) g *= 1 - std::fabs(50 - angle) / 40;
-    return 1.5 + (deflection - 1.5) * g;
-  };
-  def[kLF] = progressive(def[kLF], left, k.front.leftUpperArmAngle);
-  def[kRF] = progressive(def[kRF], right, k.front.rightUpperArmAngle);
+  def[kLF] = ProgressiveDeflection(def[kLF], left, k.front.leftUpperArmAngle);
+  def[kRF] = ProgressiveDeflection(def[kRF], right, k.front.rightUpperArmAngle);
   const double wL = def[kLF] / std::sqrt(left), wR = def[kRF] / std::sqrt(right);
   v.rollDeg = ((wR - wL) / 12 / tf) / 0.017453;
   v.diveValue = -(wR + wL) / 2;

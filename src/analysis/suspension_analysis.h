@@ -172,6 +172,11 @@ AnalysisStart InitialiseSuspensionAnalysis(SuspensionAnalysisState& state, const
 // checks its track, and starts at step 0. showBaseline: whether the baseline should be shown.
 void PrepareReplay(SuspensionAnalysisState& state, const AnalysisContext& ctx, bool showBaseline);
 
+// Front spring deflection (in) past 1.5 inches, where the coil binds progressively: the excess is
+// scaled by the installation ratio, and by less for an upper arm (or strut) standing steeper than
+// 50 degrees either way.
+double ProgressiveDeflection(double deflection, double ratio, double armAngle);
+
 // Computes step `index` (an index of N or more wraps to 0, a negative one to N) into
 // state.current and moves the front geometry to it, drawing into ctx.picture. Returns false when
 // the geometry failed at that step (state.failed is then set; the step's values are kept).
