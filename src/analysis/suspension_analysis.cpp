@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/spec_slots.h"
 #include "core/spec_store.h"
@@ -249,6 +250,9 @@ void PrepareReplay(SuspensionAnalysisState& state, const AnalysisContext& ctx, b
   state.showBaseline = false;
   state.step = 0;
   if (!showBaseline || state.lap.rows.empty()) return;
+  // Nothing saved yet is no problem: there is simply no baseline to show.
+  std::error_code ec;
+  if (!std::filesystem::exists(ctx.folder.Path(kBaselineFile), ec)) return;
 
   auto failBaseline = [&] {
     if (ctx.dialogs) ctx.dialogs->Message("", kBaselineProblemText, Icon::Warning);

@@ -137,6 +137,7 @@ struct SuspensionAnalysisState {
   bool completenessShown = false;
   bool jacking = false;
   bool showBaseline = false;      // the baseline is on screen
+  bool baselineWanted = true;     // the racer asked to see it (Show / Don't Show Baseline)
   bool baselineMismatch = false;  // saved for another track
   bool baselineSavedThisRun = false;
   std::string baselineTitle;

@@ -29,6 +29,7 @@
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
+#include "ui/suspension_report_window.h"
 #include "ui/tip_window.h"
 #include "ui/windows_commands_window.h"
 
@@ -154,7 +155,10 @@ void MainWindow::BuildWindow() {
   handlingLine_->setTextFormat(Qt::PlainText);
   detailsButton_ = new QPushButton(QStringLiteral("Details"), handling);
   detailsButton_->setToolTip(Q(kDetailsToolTip));
-  detailsButton_->setEnabled(false);
+  connect(detailsButton_, &QPushButton::clicked, this, [this] {
+    StoreComment();
+    ShowVehicleCalculations();
+  });
   findButton_ = new QPushButton(QStringLiteral("Find"), handling);
   findButton_->setToolTip(Q(kFindToolTip));
   findButton_->setEnabled(false);
@@ -232,8 +236,7 @@ void MainWindow::BuildMenus() {
   // Wired by the results controller, which runs the calculation and shows its results.
   disabled(results->addAction(QStringLiteral("&Calculate Lap Times ")));
   QMenu* reports = results->addMenu(QStringLiteral("Reports"));
-  // The Vehicle Calculations report arrives with the suspension reports.
-  disabled(reports->addAction(QStringLiteral("Vehicle Calculations")));
+  command(reports, "Vehicle Calculations", "", [this] { ShowVehicleCalculations(); });
   command(reports, "More Reports", "", [this] { commands_.MoreReports(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -449,7 +452,17 @@ void MainWindow::SetTorqwellCommandsVisible(bool visible) {
   returnToTorqwell_->setVisible(visible);
 }
 
-void MainWindow::RefreshSummary() { ShowSummaryLines(summaryLines_, state_); }
+void MainWindow::RefreshSummary() {
+  ShowSummaryLines(summaryLines_, state_);
+  const HandlingRating rating = MainHandlingRating(state_);
+  handlingLine_->setText(Q(rating.line));
+  handlingLine_->setToolTip(Q(rating.toolTip));
+}
+
+void MainWindow::ShowVehicleCalculations() {
+  ShowSuspensionReport(state_, ReportRequest{SuspensionReportKind::kCalculations, false},
+                       AnalysisCaller::kMainMenu, this);
+}
 
 bool MainWindow::SummaryVisible() const { return summary_->isVisible(); }
 

@@ -64,6 +64,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   std::string Comment() const override;
   void SetTorqwellCommandsVisible(bool visible) override;
   void RefreshSummary() override;
+  // The Vehicle Calculations report (Details and the Results menu).
+  void ShowVehicleCalculations();
   bool SummaryVisible() const override;
   void ShowTip(int tip) override;
   void ShowMessageWindow(const MessageText& message) override;

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/analyze_suspension_window.h"
 #include "ui/comments_dialog.h"
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
@@ -61,7 +62,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   QPushButton* back = button("Back", true);
   graphButton_ = button("Graph", false);
   button("Print", false);
-  button("Analyze Suspension", false);
+  QPushButton* suspension = button("Analyze Suspension", true);
+  connect(suspension, &QPushButton::clicked, this, [this] { AnalyzeSuspension(); });
   button("Analyze Perf", false);
   QPushButton* comments = button("Comments", true);
   commands->addStretch();
@@ -139,7 +141,7 @@ void ResultsWindowWidget::BuildMenus() {
   }
   QAction* suspension = menuBar()->addAction(QStringLiteral("Analyze &Suspension"));
   suspension->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  suspension->setEnabled(false);
+  connect(suspension, &QAction::triggered, this, [this] { AnalyzeSuspension(); });
   QAction* perf = menuBar()->addAction(QStringLiteral("&Analyze Perf"));
   perf->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
   perf->setEnabled(false);
@@ -248,6 +250,10 @@ void ResultsWindowWidget::ShowTip(int tip) {
   if (targets.empty()) targets.push_back(centralWidget());
   QtTipDisplay display(*state_.ports.dialogs, this, targets);
   ShowHelpTip(state_.core.config.tips, display, tip);
+}
+
+void ResultsWindowWidget::AnalyzeSuspension() {
+  if (MayAnalyzeSuspension(state_)) ShowAnalyzeSuspension(state_, this);
 }
 
 void ResultsWindowWidget::SetHistoryDisplay(int state) {

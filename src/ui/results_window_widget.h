@@ -50,6 +50,8 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   void ShowWindow() override;
   void ShowTip(int tip) override;
   void SetHistoryDisplay(int state) override;
+  // Analyze Suspension: the replay window over this lap.
+  void AnalyzeSuspension();
   void ShowHistoryWindow() override;
   void HideHistoryWindow() override;
   void ShowAllComments() override;

@@ -1,0 +1,41 @@
+// Showing a suspension report: the analysis run on the program's state, the report written to
+// "Suspension Report.txt" in the program folder, and the report window's commands (save a copy,
+// open in the desktop's text editor, print on fixed-pitch pages).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/suspension_report.h"
+#include "screens/app_state.h"
+
+namespace ovw {
+
+// The analysis wired to the program's state (specs, front geometry, last lap, folder, dialogs).
+AnalysisContext AnalysisContextOf(AppState& app, AnalysisCaller caller);
+
+// A report ready to show: its title, text and where the program wrote it.
+struct ShownReport {
+  std::string title;
+  std::string text;
+  std::string path;
+};
+
+// Builds the report and writes it to the program folder. Nothing when the analysis cannot run
+// (the reason was shown) or the file cannot be written (a message says so; the text still shows).
+std::optional<ShownReport> MakeSuspensionReport(AppState& app, const ReportRequest& request,
+                                                AnalysisCaller caller);
+
+// "Street-Stock Suspension Calculations 2026-12-13.txt": the name offered by Save a Copy.
+std::string ReportCopyName(const std::string& vehicleName, const std::string& title,
+                           const std::string& isoDate);
+
+// The report window's commands.
+void SaveReportCopy(AppState& app, const ShownReport& report);
+void OpenReportInEditor(AppState& app, const ShownReport& report);
+void PrintReport(AppState& app, const ShownReport& report);
+
+// The main window's line 5 ('Transition' Handling Rating) from the specs as they are.
+HandlingRating MainHandlingRating(AppState& app);
+
+}  // namespace ovw
