@@ -2,8 +2,13 @@
 // screens and the suspension replay.
 #include <benchmark/benchmark.h>
 
+#include "analysis/suspension_analysis.h"
 #include "core/spec_store.h"
 #include "core/text_number.h"
+#include "files/batch_read.h"
+#include "platform/unattended_dialogs.h"
+#include "screens/app_state.h"
+#include "screens/lap_calculation.h"
 #include "suspension/front_geometry.h"
 #include "suspension/rc_table.h"
 
@@ -116,6 +121,34 @@ void BM_RcTableFull(benchmark::State& state) {
   TableBench(state, RcTableSettings{1, "0", "2.5", 3, "0", "9", 2});
 }
 BENCHMARK(BM_RcTableFull)->Unit(benchmark::kMicrosecond);
+
+// A whole-lap replay of the Street-Stock example: every step of the calculated lap through the
+// load model, the deflections and the front geometry, nothing drawn.
+void BM_WholeLapReplay(benchmark::State& state) {
+  AppState app;
+  app.core.folder = ProgramFolder(OVW_DATA_DIR);
+  UnattendedDialogs dialogs;
+  dialogs.AnsweringOthers(Answer::Yes);
+  app.ports.dialogs = &dialogs;
+  ReadFileWithoutQuestions(app.core.folder, std::string(OVW_DATA_DIR) + "/XOVWDATA/Street-Stock",
+                           app.core.specs);
+  AppLapCalculation calculation(app, nullptr, false, false);
+  calculation.CalculateLapTimes();
+  AnalysisContext ctx;
+  ctx.specs = &app.core.specs;
+  ctx.front = &app.suspension.front;
+  ctx.results = &app.lap.results;
+  ctx.folder = app.core.folder;
+  SuspensionAnalysisState st;
+  InitialiseSuspensionAnalysis(st, ctx);
+  PrepareReplay(st, ctx, false);
+  for (auto _ : state) {
+    for (int row = 0; row <= st.lap.Last(); ++row) ComputeLapRow(st, ctx, row);
+    benchmark::DoNotOptimize(st.current);
+  }
+  state.counters["steps"] = st.lap.Last() + 1;
+}
+BENCHMARK(BM_WholeLapReplay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
