@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "screens/library_windows.h"
+#include "ui/corner_jacking_window.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
 #include "ui/help_window.h"
@@ -40,11 +41,12 @@ bool MainWindow::CommandAvailable(int index) const {
     case kCmdHelp:
       return true;
     case kCmdCalculate:  // run by the results controller
+    case kCmdCornerWeights:
       return true;
     case kCmdBestGear:
       return static_cast<bool>(commandHooks_.findBestGearRatio);
     default:
-      // Match My Lap Times, Corner Weights and the return to Torqwell arrive with their screens.
+      // Match My Lap Times and the return to Torqwell arrive with their screens.
       return false;
   }
 }
@@ -66,6 +68,11 @@ void MainWindow::WireCommandButtons() {
   connect(commandButtons_[kCmdSaveToLibrary], &QPushButton::clicked, this, [this] {
     StoreComment();
     commands_.SaveVehicleToLibrary();
+  });
+  connect(commandButtons_[kCmdCornerWeights], &QPushButton::clicked, this, [this] {
+    StoreComment();
+    ShowCornerJacking(state_, this);
+    RefreshSummary();
   });
   connect(commandButtons_[kCmdBestGear], &QPushButton::clicked, this, [this] {
     StoreComment();

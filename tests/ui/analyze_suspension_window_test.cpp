@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "analysis/analysis_fixture.h"
+#include "ui/corner_jacking_window.h"
 #include "ui/suspension_report_window.h"
 
 namespace ovw {
@@ -102,6 +103,25 @@ TEST(SuspensionReportWindow, SavesACopyWhereTheRacerChooses) {
   Button(window, "Save a Copy...")->click();
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_NE(chooser.offered.find("Street-Stock Suspension Calculations "), std::string::npos);
+}
+
+TEST(CornerJackingWindow, AnRfUpClickChangesCrossOnlyAndKeepWritesTheSpecs) {
+  WindowFixture f;
+  CornerJackingWindow window(f.app, nullptr);
+  ASSERT_TRUE(window.Start());
+  const QString rear = window.Label("NewRear")->text(), left = window.Label("NewLeft")->text();
+  const QString cross = window.Label("NewCross")->text();
+  window.UpButton(kJackRF)->click();
+  EXPECT_EQ(window.Label("NewRear")->text(), rear);
+  EXPECT_EQ(window.Label("NewLeft")->text(), left);
+  EXPECT_NE(window.Label("NewCross")->text(), cross);
+  EXPECT_NE(window.Label("RideHeightRF")->text(), QStringLiteral(".00"));
+  window.UpButton(kJackRF)->click();
+  Button(window, "Back (keep changes)")->click();
+  EXPECT_EQ(f.app.core.specs.Text(kCrossWeightPercent),
+            window.Label("NewCross")->text().trimmed().toStdString());
+  EXPECT_EQ(f.app.core.specs.Text(JackingTurns(kJackRF)), "2.");  // as the turns entry shows it
+  EXPECT_TRUE(f.dialogs.Shown().empty());
 }
 
 }  // namespace
