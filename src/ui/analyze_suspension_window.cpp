@@ -103,7 +103,7 @@ AnalyzeSuspensionWindow::AnalyzeSuspensionWindow(AppState& app, QWidget* parent)
   button("Single Step Back", [this] { model_.StepBack(); });
   button("Help", [this] {
     model_.Hold();
-    ShowHelpPage(app_.core.folder, *app_.ports.dialogs, "Analyze Suspension", this);
+    ShowHelpPage(app_.core.folder, *app_.ports.dialogs, "HLPIANLZ", this);
   });
   buttons->addStretch();
   layout->addLayout(buttons);

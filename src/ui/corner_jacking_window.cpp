@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text_number.h"
+#include "ui/help_window.h"
 #include "ui/qt_text.h"
 
 namespace ovw {
@@ -38,6 +39,10 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
   auto* back = new QPushButton(QStringLiteral("Back"), this);
   buttons->addWidget(keep);
   buttons->addWidget(back);
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  buttons->addWidget(help);
+  connect(help, &QPushButton::clicked, this,
+          [this] { ShowHelpPage(app_.core.folder, *app_.ports.dialogs, "HLPIJACK", this); });
   buttons->addStretch();
   layout->addLayout(buttons);
   connect(keep, &QPushButton::clicked, this, [this] {
@@ -59,6 +64,7 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     for (int r = 0; r < 3; ++r) entries_[r][c] = Entry(jack, static_cast<JackingRow>(r), c);
     grid->addWidget(entries_[kRowThreads][c], 1, c + 1);
     auto* turns = new QHBoxLayout;
+    entries_[kRowTurns][c]->setMinimumWidth(56);
     turns->addWidget(entries_[kRowTurns][c]);
     up_[c] = new QPushButton(QStringLiteral("Up"), jack);
     down_[c] = new QPushButton(QStringLiteral("Down"), jack);
