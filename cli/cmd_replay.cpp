@@ -8,7 +8,6 @@
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
-#include "platform/system_ports.h"
 #include "platform/unattended_dialogs.h"
 #include "screens/lap_calculation.h"
 
@@ -82,12 +81,8 @@ int Replay::Run(const CommandContext& ctx) {
   AppState app;
   UnattendedDialogs dialogs;
   dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
-  SilentProgress progress;
-  SystemClock clock;
   app.core.folder = ctx.folder;
   app.ports.dialogs = &dialogs;
-  app.ports.progress = &progress;
-  app.ports.clock = &clock;
   if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
 
   AppLapCalculation calculation(app, nullptr, false, false);
