@@ -70,7 +70,7 @@ TEST(MainWindowCommands, EveryMenuItemWithItsShortcut) {
       {"File", "Windows Printer Setup", "", false},  // no printer port in this test
       {"File", "Exit Program", "Ctrl+X", true},
       {"Results", "Calculate Lap Times", "", true},
-      {"Results", "Vehicle Calculations", "", false},
+      {"Results", "Vehicle Calculations", "", true},
       {"Results", "More Reports", "", true},
       {"Help", "Help on Main Screen", "", true},
       {"Help", "Introduction to basic Windows Commands", "", true},
@@ -112,7 +112,8 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   w.show();
   EXPECT_TRUE(w.CommandButtonAt(kCmdCalculate)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdBestGear)->isEnabled());
-  for (int index : {kCmdMatch, kCmdCornerWeights}) {
+  EXPECT_TRUE(w.CommandButtonAt(kCmdCornerWeights)->isEnabled());
+  for (int index : {kCmdMatch}) {
     EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
     EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
   }
@@ -127,7 +128,7 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
     return nullptr;
   }();
   ASSERT_NE(details, nullptr);
-  EXPECT_FALSE(details->isEnabled());
+  EXPECT_TRUE(details->isEnabled());  // the Vehicle Calculations report
 }
 
 TEST(MainWindowCommands, GearSearchAndMoreReportsRunTheirHooks) {

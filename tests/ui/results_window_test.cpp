@@ -95,7 +95,8 @@ TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   EXPECT_TRUE(results->NotesCaption().endsWith(QStringLiteral(".  Click on Notes for more Details.")));
 
   // Not yet part of the program: visible, greyed.
-  for (const char* caption : {"Graph", "Print", "Analyze Suspension", "Analyze Perf"}) {
+  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Suspension"))->isEnabled());
+  for (const char* caption : {"Graph", "Print", "Analyze Perf"}) {
     QPushButton* b = ButtonCaptioned(*results, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_FALSE(b->isEnabled()) << caption;
