@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -76,11 +77,15 @@ TEST(FrontScreenWindow, OpensFromItsButtonAndAnEntryMovesTheRollCentre) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Front Suspension Specs   [ ")));
   EXPECT_EQ(w->FieldWidget(0)->accessibleName(), QString::fromStdString(w->Front().Field(0)->caption));
-  const QString before = w->ResultLabel(0)->text();
+  auto rollCentre = [w] { return w->ResultLabel(0)->text() + w->ResultLabel(1)->text(); };
+  const QString before = rollCentre();
   EXPECT_FALSE(before.isEmpty());
   EXPECT_FALSE(w->Drawing()->accessibleDescription().isEmpty());
   for (QPushButton* clc : w->findChildren<QPushButton*>()) {
-    if (clc->text() == QStringLiteral("Clc")) EXPECT_FALSE(clc->isEnabled());
+    if (clc->text() == QStringLiteral("Clc")) {
+      EXPECT_TRUE(clc->isVisible());
+      EXPECT_FALSE(clc->isEnabled());
+    }
   }
 
   QApplication::setActiveWindow(w);
@@ -88,17 +93,17 @@ TEST(FrontScreenWindow, OpensFromItsButtonAndAnEntryMovesTheRollCentre) {
   pivotX->setFocus();
   Settle();
   pivotX->selectAll();
-  QTest::keyClicks(pivotX, QStringLiteral("15 1/2"));
+  QTest::keyClicks(pivotX, QStringLiteral("12 1/2"));
   QTest::keyClick(pivotX, Qt::Key_Return);  // Enter goes on to the next field
   Settle();
-  EXPECT_EQ(pivotX->text(), QStringLiteral("15.5"));
-  EXPECT_NE(w->ResultLabel(0)->text(), before);
+  EXPECT_EQ(pivotX->text(), QStringLiteral("12.5"));
+  EXPECT_NE(rollCentre(), before);
   EXPECT_TRUE(f.state.core.specs.changed.front);
 
   w->Back();
   Settle();
   EXPECT_EQ(main.OpenSpecScreen(), nullptr);
-  EXPECT_EQ(f.state.core.specs.Text(kMenuFront, 1), "15.5");
+  EXPECT_EQ(f.state.core.specs.Text(kMenuFront, 1), "12.5");
   EXPECT_TRUE(f.dialogs.Shown().empty());
 }
 
