@@ -63,6 +63,7 @@ FrontScreenWindow::FrontScreenWindow(AppState& state, std::unique_ptr<FrontScree
   FinishLayout();
   // The help box sits under the drawing, beside the groups of fields.
   Body()->removeWidget(HelpBox());
+  rightColumn_->addWidget(HelpBox());
   HideWhenPrinting(HelpBox());
   resize(1280, 780);
 }
@@ -404,7 +405,7 @@ void FrontScreenWindow::BuildWidgets() {
   under->addLayout(motionColumn);
   under->addStretch(1);
   right->addLayout(under);
-  right->addWidget(HelpBox());
+  rightColumn_ = right;
 
   // Tab follows the model's keyboard order, the spinners after their fields.
   QWidget* previous = nullptr;

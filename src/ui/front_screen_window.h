@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ovw {
 
@@ -66,6 +67,7 @@ class FrontScreenWindow : public SpecScreenWindow {
   void ApplyBig();
 
   std::unique_ptr<FrontScreen> front_;
+  QVBoxLayout* rightColumn_ = nullptr;
   ComponentFileCommands files_;
   PictureView* picture_ = nullptr;
   QLabel* pictureCaption_ = nullptr;
