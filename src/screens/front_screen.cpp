@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "core/help_tips.h"
 #include "core/text_file.h"
 #include "core/text_number.h"
 #include "screens/print_comment.h"
@@ -68,6 +69,11 @@ std::string Edited(double value) {
 
 int RowXField(int row, int side) { return (side == kRightSide ? 0 : 16) + row; }
 int RowHeightField(int row, int side) { return (side == kRightSide ? 8 : 24) + row; }
+
+std::vector<int> FrontScreenTips(bool beginnerLevel) {
+  if (beginnerLevel) return {kTipFrontLayoutSpecs, kTipExampleFronts};
+  return {kTipFrontLayoutSpecs};
+}
 
 const char* FrontTypeMenuItem(int type) {
   static const char* const kItems[] = {"Double A Arm with Coil Springs", "McPhearson Strut",

@@ -44,6 +44,10 @@ inline constexpr char kTBarQuestionTitle[] = "Change T.Bar Rate ?";
 inline constexpr char kReportCommentTitle[] = "Report Comment";
 inline constexpr char kWorksheetCommentTitle[] = "Worksheet Comment";
 
+// The screen's own help tips as it opens, in order: the layout note in any level, and in Beginner
+// level the pointer to the example front suspensions.
+std::vector<int> FrontScreenTips(bool beginnerLevel);
+
 // Suspension Type menu, in menu order (the index is the front type).
 const char* FrontTypeMenuItem(int type);
 

@@ -643,9 +643,7 @@ bool FrontScreenWindow::ReadyToLeave() { return front_->AskTorsionBars(); }
 void FrontScreenWindow::LeaveScreen() { front_->Store(); }
 
 std::vector<int> FrontScreenWindow::OwnTips() const {
-  std::vector<int> tips{kTipFrontLayoutSpecs};
-  if (state_.core.config.beginnerLevel == 1) tips.push_back(kTipExampleFronts);
-  return tips;
+  return FrontScreenTips(state_.core.config.beginnerLevel == 1);
 }
 
 std::vector<QWidget*> FrontScreenWindow::TipTargets(int tip) {

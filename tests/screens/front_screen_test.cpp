@@ -376,6 +376,31 @@ TEST_F(FrontScreenTest, PrintCommentsTakeTheHelpBoxPlace) {
             "Vehicle: late-model      \nsoft left front      new shocks");
 }
 
+TEST(FrontScreenTips, OnePerVisitInTheirOrder) {
+  struct Case {
+    bool beginner;
+    int tipZeroMenu;          // the screen that already showed tip 0 this run (0 none)
+    std::vector<int> visits;  // the tip of each visit, -1 none
+  };
+  const Case cases[] = {
+      // Tip 3 never follows on the screen that showed tip 0.
+      {true, 0, {kTipInputHelp, kTipFrontLayoutSpecs, kTipExampleFronts, -1}},
+      {true, kMenuEngine, {kTipFrontLayoutSpecs, kTipExampleFronts, kTipIntroToChangingSpecs, -1}},
+      {false, 0, {kTipFrontLayoutSpecs, -1}},
+  };
+  for (const Case& c : cases) {
+    TipFlags flags;
+    SpecScreenTipMemory memory{c.tipZeroMenu};
+    if (c.tipZeroMenu != 0) flags.Set(kTipInputHelp, TipFlags::kShownThisRun);
+    const std::vector<int> own = FrontScreenTips(c.beginner);
+    for (int expected : c.visits) {
+      const int tip = ChooseSpecScreenTip(flags, memory, c.beginner, kMenuFront, own, [] { return 0.95; });
+      EXPECT_EQ(tip, expected) << c.beginner << " " << c.tipZeroMenu;
+      if (tip >= 0) flags.Set(tip, TipFlags::kShownThisRun);
+    }
+  }
+}
+
 TEST_F(FrontScreenTest, EveryExampleOpensWithNoMessageAndNoChange) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(P("XFRONT"))) {
