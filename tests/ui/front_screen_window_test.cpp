@@ -122,6 +122,16 @@ TEST(FrontScreenWindow, KeysFollowTheModelsOrder) {
   EXPECT_EQ(QApplication::focusWidget(), w.FieldWidget(8));
   QTest::keyClick(Edit(w, 8), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.FieldWidget(1));
+  // A click on the group's empty background ends the entry: the fraction is taken.
+  Edit(w, 1)->setFocus();
+  Settle();
+  Edit(w, 1)->selectAll();
+  QTest::keyClicks(Edit(w, 1), QStringLiteral("16 3/4"));
+  QTest::mouseClick(w.StaticGroup(), Qt::LeftButton, {}, QPoint(4, w.StaticGroup()->height() - 4));
+  Settle();
+  EXPECT_EQ(Edit(w, 1)->text(), QStringLiteral("16.75"));
+  EXPECT_NE(QApplication::focusWidget(), w.FieldWidget(1));
+
   w.Front().SetMotionDisplay(true);
   w.RefreshFromModel();
   Edit(w, 52)->setFocus();
