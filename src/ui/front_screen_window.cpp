@@ -63,8 +63,12 @@ FrontScreenWindow::FrontScreenWindow(AppState& state, std::unique_ptr<FrontScree
   FinishLayout();
   // The help box sits under the drawing, beside the groups of fields.
   Body()->removeWidget(HelpBox());
-  rightColumn_->addWidget(HelpBox());
-  HideWhenPrinting(HelpBox());
+  helpGroup_ = new QGroupBox(QStringLiteral(" Help (definition) "), centralWidget());
+  auto* helpLayout = new QVBoxLayout(helpGroup_);
+  helpLayout->setContentsMargins(4, 4, 4, 4);
+  helpLayout->addWidget(HelpBox());
+  rightColumn_->addWidget(helpGroup_);
+  ApplyBig();
   resize(1280, 780);
 }
 
@@ -560,7 +564,7 @@ void FrontScreenWindow::ApplyBig() {
   const bool big = front_->Options().drawBig;
   staticGroup_->setVisible(!big);
   otherGroup_->setVisible(!big);
-  HelpBox()->setVisible(!big);
+  if (helpGroup_) helpGroup_->setVisible(!big);
   bigTable_->setVisible(big);
   bigNote_->setVisible(big);
   drawButton_->setText(big ? QStringLiteral("Normal") : QStringLiteral("Big"));
@@ -677,7 +681,20 @@ PrintPage FrontScreenWindow::RenderPage(const std::string& comments, bool worksh
     for (QWidget* w : spindleRow_) w->hide();
     totalTrack_->clear();
   }
-  PrintPage page = RenderForPrint("Comments\n" + comments);
+  // On paper the help box carries the comments, on white.
+  const QString helpTitle = helpGroup_->title();
+  const QString helpText = HelpBox()->text();
+  const QString helpStyle = HelpBox()->styleSheet();
+  const bool helpHidden = helpGroup_->isHidden();
+  helpGroup_->setTitle(QStringLiteral("Comments"));
+  HelpBox()->setText(Q(comments));
+  HelpBox()->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+  helpGroup_->show();
+  PrintPage page = RenderForPrint("");
+  helpGroup_->setTitle(helpTitle);
+  HelpBox()->setText(helpText);
+  HelpBox()->setStyleSheet(helpStyle);
+  helpGroup_->setHidden(helpHidden);
   if (worksheet) {
     printingBlank_ = false;
     RefreshFromModel();

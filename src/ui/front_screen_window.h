@@ -46,7 +46,8 @@ class FrontScreenWindow : public SpecScreenWindow {
 
   // File, Print and Print Blank Worksheet: the comment, then the window's image.
   void PrintScreen(bool worksheet);
-  // The window as printed, filled or as a blank worksheet, without changing any field.
+  // The window as printed, filled or as a blank worksheet, with the comments in the help box's
+  // place, without changing any field.
   PrintPage RenderPage(const std::string& comments, bool worksheet);
 
   void RefreshFromModel() override;
@@ -68,6 +69,7 @@ class FrontScreenWindow : public SpecScreenWindow {
 
   std::unique_ptr<FrontScreen> front_;
   QVBoxLayout* rightColumn_ = nullptr;
+  QGroupBox* helpGroup_ = nullptr;
   ComponentFileCommands files_;
   PictureView* picture_ = nullptr;
   QLabel* pictureCaption_ = nullptr;

@@ -202,6 +202,7 @@ TEST(FrontScreenWindow, WorksheetPrintLeavesFieldsAndSpecsAsTheyWere) {
   EXPECT_EQ(f.state.core.specs.Text(kMenuFront, 0), stored);
   EXPECT_EQ(w.Front().Text(0), stored);
   EXPECT_TRUE(w.HelpBox()->isVisible());
+  EXPECT_FALSE(w.HelpBox()->text().contains(QStringLiteral("setup sheet")));
   EXPECT_EQ(f.dialogs.Shown().at(0).title, kWorksheetCommentTitle);
 }
 
