@@ -126,6 +126,7 @@ void MainWindow::BuildWindow() {
     left->addWidget(button);
   }
   connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
+  WireVehicleAndConditionsButtons();
   helpBox_ = MakeHelpBox(central, 150);
   left->addWidget(helpBox_, 1);
   auto* leftBox = new QWidget(central);

@@ -7,14 +7,17 @@
 #include <QPushButton>
 
 #include "screens/library_windows.h"
+#include "ui/conditions_screen_window.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/match_screen_window.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
 #include "ui/tip_window.h"
+#include "ui/vehicle_screen_window.h"
 
 namespace ovw {
 
@@ -43,8 +46,10 @@ bool MainWindow::CommandAvailable(int index) const {
       return true;
     case kCmdBestGear:
       return static_cast<bool>(commandHooks_.findBestGearRatio);
+    case kCmdMatch:
+      return true;
     default:
-      // Match My Lap Times, Corner Weights and the return to Torqwell arrive with their screens.
+      // Corner Weights and the return to Torqwell arrive with their screens.
       return false;
   }
 }
@@ -77,10 +82,10 @@ void MainWindow::WireCommandButtons() {
   });
 }
 
-void MainWindow::OpenEngineScreen() {
+void MainWindow::OpenSpecScreenWindow(const std::function<SpecScreenWindow*()>& make) {
   StoreComment();
   if (!CloseSpecScreen()) return;
-  auto* screen = new EngineScreenWindow(state_, this);
+  SpecScreenWindow* screen = make();
   screen->setAttribute(Qt::WA_DeleteOnClose);
   // Back on the main window, its summary shows what the screen changed.
   connect(screen, &QObject::destroyed, this, [this] {
@@ -89,6 +94,46 @@ void MainWindow::OpenEngineScreen() {
   specScreen_ = screen;
   screen->show();
   screen->activateWindow();
+}
+
+void MainWindow::OpenEngineScreen() {
+  OpenSpecScreenWindow([this] { return new EngineScreenWindow(state_, this); });
+}
+
+void MainWindow::OpenVehicleScreen() {
+  OpenSpecScreenWindow([this] { return new VehicleScreenWindow(state_, this); });
+}
+
+void MainWindow::OpenConditionsScreen() {
+  state_.core.specs.fileKind = kKindVehicle;
+  OpenSpecScreenWindow([this] {
+    return new ConditionsScreenWindow(
+        state_,
+        [this] {
+          if (results_) results_->CalculateLapTimes();
+        },
+        this);
+  });
+}
+
+void MainWindow::OpenMatchScreen() {
+  StoreComment();
+  if (!CloseSpecScreen()) return;
+  state_.core.specs.fileKind = kKindVehicle;
+  MatchScreenWindow match(state_, this);
+  match.exec();
+  RefreshAfterVehicleChange();
+}
+
+void MainWindow::WireVehicleAndConditionsButtons() {
+  constexpr int kSpecButtonVehicle = 1;
+  constexpr int kSpecButtonConditions = 4;
+  specButtons_[kSpecButtonVehicle]->setEnabled(true);
+  specButtons_[kSpecButtonConditions]->setEnabled(true);
+  connect(specButtons_[kSpecButtonVehicle], &QPushButton::clicked, this, [this] { OpenVehicleScreen(); });
+  connect(specButtons_[kSpecButtonConditions], &QPushButton::clicked, this,
+          [this] { OpenConditionsScreen(); });
+  connect(commandButtons_[kCmdMatch], &QPushButton::clicked, this, [this] { OpenMatchScreen(); });
 }
 
 bool MainWindow::CloseSpecScreen() {
