@@ -124,19 +124,20 @@ bool VehicleScreen::StaggerClicked() {
     if (known && (single > lim.upper[target] || single < lim.lower[target])) {
       const SpecField* f = Field(target);
       dialogs_.Message("Warning",
-                       RangeWarningText(f ? f->caption : "", Trim(text), lim.lower[target], lim.upper[target],
-                                        lim.upperText[target]),
+                       RangeWarningText(f ? f->caption : "", TrimmedNumber(NumericValue(text)),
+                                        lim.lower[target], lim.upper[target], lim.upperText[target]),
                        Icon::Warning);
       return false;
     }
     const std::string before = Text(target);
+    const bool changed = Trim(before).empty() || NumericValue(before) != NumericValue(text);
     WriteText(target, text);
     stagger_ = FormatNumber(stagger, "###.##");
-    if (before != text) {
+    if (changed) {
       MarkChanged();
       RearCircumferenceChanged();
     }
-    return before != text;
+    return changed;
   }
 }
 
