@@ -213,6 +213,9 @@ void SpecScreenWindow::LeaveScreen() { model_.Store(); }
 
 bool SpecScreenWindow::Back() {
   if (left_) return true;
+  // A window the screen opened is still waiting for an answer with the screen's code under it:
+  // the screen stays until that window is closed.
+  if (ChildWindowOpen()) return false;
   if (!CommitEntry()) return false;
   {
     ChildWindowGuard guard(*this);
@@ -224,6 +227,10 @@ bool SpecScreenWindow::Back() {
 }
 
 void SpecScreenWindow::closeEvent(QCloseEvent* event) {
+  if (!left_ && ChildWindowOpen()) {
+    event->ignore();
+    return;
+  }
   if (!left_) {
     // Closed from its title bar or by the program: the entry in progress still counts.
     if (!CommitEntry()) {

@@ -6,19 +6,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "support/lap_fixture.h"
+#include "tip_closer.h"
 #include "ui/conditions_screen_window.h"
 #include "ui/main_window.h"
 #include "ui/match_end_window.h"
 #include "ui/match_screen_window.h"
 #include "ui/picture_view.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_progress.h"
 #include "ui/results_controller.h"
 #include "ui/results_window_widget.h"
@@ -299,6 +303,49 @@ TEST(MatchEndWindow, ShowsItsColoursAndWarningAndEscReturns) {
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.Choice(), MatchEndChoice::kReturn);
+}
+
+}  // namespace
+}  // namespace ovw
+
+namespace ovw {
+namespace {
+
+TEST(VehicleScreenWindow, StaggerThroughTheRealInputBoxAndTip) {
+  Fixture f;
+  QtDialogs real;
+  f.state.ports.dialogs = &real;
+  f.state.core.config.tips.Set(kTipTireSizes, TipFlags::kNotShown);
+  auto* w = new VehicleScreenWindow(f.state);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->show();
+  Settle();
+  QPointer<VehicleScreenWindow> alive = w;
+  int tips = 0;
+  bool leftUnderTheTip = true;
+  QTimer racer;
+  QObject::connect(&racer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+      input->setTextValue(QStringLiteral("R 2.5"));
+      input->accept();
+    } else if (auto* tip = qobject_cast<TipWindow*>(modal)) {
+      ++tips;
+      // Back (from a menu reached past the tip) must not pull the screen from under its tip.
+      leftUnderTheTip = w->Back();
+      tip->OkButton()->click();
+    }
+  });
+  racer.start(20);
+  QTest::mouseClick(w->StaggerDisplay(), Qt::LeftButton);
+  Settle();
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_EQ(tips, 1);
+  EXPECT_FALSE(leftUnderTheTip);
+  EXPECT_EQ(w->StaggerDisplay()->text(), QStringLiteral("2.5"));
+  EXPECT_TRUE(w->Back());
+  Settle();
+  EXPECT_TRUE(alive.isNull());
 }
 
 }  // namespace
