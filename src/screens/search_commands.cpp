@@ -7,8 +7,7 @@ namespace ovw {
 
 bool MatchUndoPoint::Write() {
   if (!IsPitledgerMode(app_.core.startMode)) {
-    Dialogs& dialogs = app_.ports.dialogs ? *app_.ports.dialogs : quiet_;
-    FileContext files{app_.core.folder, app_.core.specs, app_.files, dialogs};
+    FileContext files{app_.core.folder, app_.core.specs, app_.files, *app_.ports.dialogs};
     if (WriteWorkingCopy(files, false) != WriteStatus::Ok) return false;
   }
   return memory_.Write();
@@ -19,8 +18,8 @@ void MatchUndoPoint::ReadBack() { memory_.ReadBack(); }
 int AppSearchLaps::CalculateLap() { return LapRowForSearch(calculation_.Calculate()); }
 
 SearchEnv AppSearchEnv(AppState& app, MatchEndView* matchEndView) {
-  return SearchEnv{app.core.specs,  app.lap.search,    app.sim.estimatedCurve, app.lap.results,
-                   app.core.folder, app.ports.dialogs, app.ports.progress,     matchEndView};
+  return SearchEnv{app.core.specs,  app.lap.search,     app.sim.estimatedCurve, app.lap.results,
+                   app.core.folder, *app.ports.dialogs, *app.ports.progress,    matchEndView};
 }
 
 bool FindBestGearRatio(AppState& app, CalculationView* view) {

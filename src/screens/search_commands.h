@@ -3,7 +3,6 @@
 // program's lap calculation and the match undone from a copy kept before it started.
 #pragma once
 
-#include "files/batch_dialogs.h"
 #include "screens/app_state.h"
 #include "screens/lap_calculation.h"
 #include "sim/search.h"
@@ -24,7 +23,6 @@ class MatchUndoPoint : public MatchRestorePoint {
  private:
   AppState& app_;
   MemoryRestorePoint memory_;
-  BatchDialogs quiet_;
 };
 
 // The laps a search asks for, run by the program's calculation. A run that did not finish (the
