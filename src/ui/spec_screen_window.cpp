@@ -155,7 +155,10 @@ void SpecScreenWindow::RefreshFromModel() {
 }
 
 void SpecScreenWindow::FieldEntered(int spec) {
+  const std::string shown = model_.HelpBox();
   model_.FocusEntered(spec);
+  // Focus coming back to a field while a tip points at the help box leaves the tip's help there.
+  if (ChildWindowOpen()) model_.SetHelpBox(shown);
   helpBox_->setText(Q(model_.HelpBox()));
 }
 

@@ -350,3 +350,63 @@ TEST(VehicleScreenWindow, StaggerThroughTheRealInputBoxAndTip) {
 
 }  // namespace
 }  // namespace ovw
+
+namespace ovw {
+namespace {
+
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
+  double Next() override {
+    if (next_ >= draws_.size()) return 0;
+    return draws_[next_++];
+  }
+
+ private:
+  std::vector<double> draws_;
+  size_t next_ = 0;
+};
+
+TEST(SpecScreenTips, InputHelpOnTheFirstScreenThenTheIntroByChance) {
+  Fixture f;
+  f.state.core.config.beginnerLevel = 1;
+  f.state.core.config.tips.Set(kTipInputHelp, TipFlags::kNotShown);
+  f.state.core.config.tips.Set(kTipIntroToChangingSpecs, TipFlags::kNotShown);
+  ScriptedRandom random({0.5, 0.95});
+  f.state.ports.random = &random;
+  std::vector<int> shownTips;
+  std::string helpUnderTip;
+  QTimer racer;
+  QObject::connect(&racer, &QTimer::timeout, [&] {
+    auto* tip = qobject_cast<TipWindow*>(QApplication::activeModalWidget());
+    if (!tip) return;
+    shownTips.push_back(tip->windowTitle() == QStringLiteral("Intro to Changing Specs?") ? 3 : 0);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* screen = qobject_cast<SpecScreenWindow*>(top); screen && screen->isVisible())
+        helpUnderTip = screen->HelpBox()->text().toStdString();
+    }
+    (tip->NoButton()->isVisible() ? tip->NoButton() : tip->OkButton())->click();
+  });
+  racer.start(20);
+  const std::vector<std::pair<std::function<SpecScreenWindow*()>, std::vector<int>>> visits = {
+      {[&] { return new VehicleScreenWindow(f.state); }, {0}},                 // first screen: tip 0
+      {[&] { return new ConditionsScreenWindow(f.state, nullptr); }, {0}},     // 0.5: no intro
+      {[&] { return new ConditionsScreenWindow(f.state, nullptr); }, {0, 3}},  // 0.95: the intro
+      {[&] { return new VehicleScreenWindow(f.state); }, {0, 3}},              // the screen of tip 0: never
+  };
+  for (size_t i = 0; i < visits.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::unique_ptr<SpecScreenWindow> w(visits[i].first());
+    w->show();
+    for (int k = 0; k < 20; ++k) Settle();
+    EXPECT_EQ(shownTips, visits[i].second);
+    if (i == 0) {
+      EXPECT_EQ(helpUnderTip, w->Model().Field(kLeftRearCircumference.Spec())->help);
+    }
+    w->Back();
+  }
+  EXPECT_EQ(f.state.core.config.tips.Get(kTipIntroToChangingSpecs), TipFlags::kShownThisRun);
+}
+
+}  // namespace
+}  // namespace ovw
