@@ -112,13 +112,15 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   w.show();
   EXPECT_TRUE(w.CommandButtonAt(kCmdCalculate)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdBestGear)->isEnabled());
-  for (int index : {kCmdMatch, kCmdCornerWeights}) {
+  EXPECT_TRUE(w.CommandButtonAt(kCmdMatch)->isEnabled());
+  for (int index : {kCmdCornerWeights}) {
     EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
     EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
   }
-  // The engine screen works; the other spec screens are still to come.
-  EXPECT_TRUE(w.SpecButtonAt(kSpecButtonEngine)->isEnabled());
-  for (int spec = 1; spec < kSpecButtonCount; ++spec) EXPECT_FALSE(w.SpecButtonAt(spec)->isEnabled());
+  // The engine, vehicle and running-conditions screens work; the suspension screens are still to
+  // come.
+  for (int spec = 0; spec < kSpecButtonCount; ++spec)
+    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec == 0 || spec == 1 || spec == 4) << spec;
   EXPECT_FALSE(w.CommandButtonAt(kCmdTorqwell)->isVisible());
   auto* details = [&]() -> QPushButton* {
     for (auto* b : w.findChildren<QPushButton*>()) {

@@ -81,7 +81,8 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
     const QString c = QString::fromUtf8(caption);
     const bool works = c == QStringLiteral("Quit Program") || c == QStringLiteral("Calculate Lap Times") ||
                        c == QStringLiteral("Open Vehicle Library") ||
-                       c == QStringLiteral("Save Vehicle to Library") || c == QStringLiteral("Help");
+                       c == QStringLiteral("Save Vehicle to Library") || c == QStringLiteral("Help") ||
+                       c == QStringLiteral("Match My Lap Times");
     EXPECT_EQ(b->isEnabled(), works) << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
