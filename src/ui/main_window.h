@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void OpenVehicleScreen();
   void OpenConditionsScreen();
   void OpenMatchScreen();
+  // Spec button 2: the Front Suspension Specs screen.
+  void OpenFrontScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,6 +65,9 @@ class MainWindow : public QMainWindow, private MainScreenView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows a spec screen that was just made, closing the one open before (false: it stayed).
+  bool PrepareSpecScreen();
+  void ShowSpecScreen(SpecScreenWindow* screen);
   // MainScreenView
   void SetTitle(const std::string& title) override;
   void SetHelpLine(const std::string& text) override;
@@ -90,8 +95,6 @@ class MainWindow : public QMainWindow, private MainScreenView {
   bool CommandAvailable(int index) const;
   void WireCommandButtons();
   void WireVehicleAndConditionsButtons();
-  // Shows a spec screen made by `make` in place of the one that is open, if that one closes.
-  void OpenSpecScreenWindow(const std::function<SpecScreenWindow*()>& make);
   void RefreshAfterVehicleChange();
   void ShowDocument(Document document);
   void PrinterSetup();

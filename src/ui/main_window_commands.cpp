@@ -10,6 +10,7 @@
 #include "ui/conditions_screen_window.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
+#include "ui/front_screen_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/match_screen_window.h"
@@ -82,10 +83,20 @@ void MainWindow::WireCommandButtons() {
   });
 }
 
-void MainWindow::OpenSpecScreenWindow(const std::function<SpecScreenWindow*()>& make) {
+void MainWindow::OpenEngineScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new EngineScreenWindow(state_, this));
+}
+
+void MainWindow::OpenFrontScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new FrontScreenWindow(state_, this));
+}
+
+bool MainWindow::PrepareSpecScreen() {
   StoreComment();
-  if (!CloseSpecScreen()) return;
-  SpecScreenWindow* screen = make();
+  return CloseSpecScreen();
+}
+
+void MainWindow::ShowSpecScreen(SpecScreenWindow* screen) {
   screen->setAttribute(Qt::WA_DeleteOnClose);
   // Back on the main window, its summary shows what the screen changed.
   connect(screen, &QObject::destroyed, this, [this] {
@@ -96,29 +107,23 @@ void MainWindow::OpenSpecScreenWindow(const std::function<SpecScreenWindow*()>& 
   screen->activateWindow();
 }
 
-void MainWindow::OpenEngineScreen() {
-  OpenSpecScreenWindow([this] { return new EngineScreenWindow(state_, this); });
-}
-
 void MainWindow::OpenVehicleScreen() {
-  OpenSpecScreenWindow([this] { return new VehicleScreenWindow(state_, this); });
+  if (PrepareSpecScreen()) ShowSpecScreen(new VehicleScreenWindow(state_, this));
 }
 
 void MainWindow::OpenConditionsScreen() {
   state_.core.specs.fileKind = kKindVehicle;
-  OpenSpecScreenWindow([this] {
-    return new ConditionsScreenWindow(
-        state_,
-        [this] {
-          if (results_) results_->CalculateLapTimes();
-        },
-        this);
-  });
+  if (!PrepareSpecScreen()) return;
+  ShowSpecScreen(new ConditionsScreenWindow(
+      state_,
+      [this] {
+        if (results_) results_->CalculateLapTimes();
+      },
+      this));
 }
 
 void MainWindow::OpenMatchScreen() {
-  StoreComment();
-  if (!CloseSpecScreen()) return;
+  if (!PrepareSpecScreen()) return;
   state_.core.specs.fileKind = kKindVehicle;
   MatchScreenWindow match(state_, this);
   match.exec();

@@ -117,10 +117,10 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
     EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
     EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
   }
-  // The engine, vehicle and running-conditions screens work; the suspension screens are still to
-  // come.
+  // The engine, vehicle, front suspension and running-conditions screens work; the rear
+  // suspension screen is still to come.
   for (int spec = 0; spec < kSpecButtonCount; ++spec)
-    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec == 0 || spec == 1 || spec == 4) << spec;
+    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec != 3) << spec;
   EXPECT_FALSE(w.CommandButtonAt(kCmdTorqwell)->isVisible());
   auto* details = [&]() -> QPushButton* {
     for (auto* b : w.findChildren<QPushButton*>()) {
