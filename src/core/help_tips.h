@@ -96,6 +96,7 @@ int ShowHelpTip(TipFlags& flags, TipDisplay& display, int tip, const TipSituatio
 // tip 0 (0 while none has).
 struct SpecScreenTipMemory {
   int tipZeroMenu = 0;
+  bool matchNoteShown = false;  // the match screen's Beginner note on its first visit
 };
 
 // The one tip a spec screen offers as it opens, or -1. In Beginner level the first spec screen

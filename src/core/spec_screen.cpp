@@ -320,6 +320,7 @@ void SpecScreenModel::ItemChosen(int spec, int index) {
   const int previous = f->selected;
   f->selected = index;
   f->selectionTouched = true;
+  flagsBeforeChoice_ = store_.changed;
   MarkChanged();
   OnItemChosen(spec, previous);
 }

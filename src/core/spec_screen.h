@@ -179,6 +179,9 @@ class SpecScreenModel {
   virtual void OnItemChosen(int spec, int previousIndex);
 
   SpecField* MutableField(int spec);
+  // The changed flags as they were before the last pick-list choice marked it (a screen whose
+  // choice the racer then cancels puts them back).
+  const ChangedFlags& FlagsBeforeChoice() const { return flagsBeforeChoice_; }
   SpecStore& store_;
   const ProgramFolder& folder_;
   Dialogs& dialogs_;
@@ -192,6 +195,7 @@ class SpecScreenModel {
   std::string helpBox_;
   bool loading_ = false;
   bool afterWarning_ = false;
+  ChangedFlags flagsBeforeChoice_;
 };
 
 }  // namespace ovw

@@ -5,21 +5,15 @@
 
 namespace ovw {
 
-FileContext WorkingCopyRestorePoint::Files() {
-  return FileContext{app_.core.folder, app_.core.specs, app_.files, *app_.ports.dialogs};
+bool MatchUndoPoint::Write() {
+  if (!IsPitledgerMode(app_.core.startMode)) {
+    FileContext files{app_.core.folder, app_.core.specs, app_.files, *app_.ports.dialogs};
+    if (WriteWorkingCopy(files, false) != WriteStatus::Ok) return false;
+  }
+  return memory_.Write();
 }
 
-bool WorkingCopyRestorePoint::Write() {
-  flagsBefore_ = app_.core.specs.changed;
-  FileContext files = Files();
-  return WriteWorkingCopy(files, false) == WriteStatus::Ok;
-}
-
-void WorkingCopyRestorePoint::ReadBack() {
-  FileContext files = Files();
-  ReadWorkingCopy(files, false);
-  app_.core.specs.changed = flagsBefore_;
-}
+void MatchUndoPoint::ReadBack() { memory_.ReadBack(); }
 
 int AppSearchLaps::CalculateLap() { return LapRowForSearch(calculation_.Calculate()); }
 
@@ -40,8 +34,19 @@ MatchCommandResult MatchLapTimes(AppState& app, const MatchEntries& entries, Mat
   SearchEnv env = AppSearchEnv(app, &matchEndView);
   SearchRecords records;
   AppSearchLaps laps(app, view);
-  WorkingCopyRestorePoint workingCopy(app);
-  return MatchLapTimes(env, records, laps, workingCopy, entries);
+  MatchUndoPoint undo(app);
+  SpecStore& specs = app.core.specs;
+  const auto curveBefore = specs.powerCurve;
+  MatchCommandResult result = MatchLapTimes(env, records, laps, undo, entries);
+  if (result.outcome == MatchOutcome::kKept) {
+    specs.changed.vehicle = 1;
+    if (specs.powerCurve != curveBefore) {
+      specs.changed.engine = 1;
+      specs.SetText(kMatchedExampleEngine, "");
+      specs.SetText(kMatchedExampleMethod, "");
+    }
+  }
+  return result;
 }
 
 }  // namespace ovw

@@ -1,6 +1,6 @@
 // The two searches on the program's state: "Find Best Gear Ratio" of the main screen and the
 // "OK (adjust veh. specs to match performance)" of the match screen, with every lap run by the
-// program's lap calculation and the match undone from the working copy.
+// program's lap calculation and the match undone from a copy kept before it started.
 #pragma once
 
 #include "screens/app_state.h"
@@ -9,20 +9,20 @@
 
 namespace ovw {
 
-// The working copy (OVCURVEH35.QVK) as the match's way back: written before the match changes
-// anything, read back to undo it. Reading it back also brings the changed flags back to what they
-// were before the match, so unsaved work is still seen as unsaved.
-class WorkingCopyRestorePoint : public MatchRestorePoint {
+// The match's way back on the desktop. The vehicle is written to the working copy (OVCURVEH35.QVK)
+// before the match changes anything, so a crash during the match still leaves the car on disk; a
+// failed write stops the match. The undo itself is an exact copy in memory, so returning to the
+// old specs never depends on reading a file back and keeps the changed flags as they were. In the
+// Pitledger start modes the working copy is not written: it holds the racer's own unsaved work.
+class MatchUndoPoint : public MatchRestorePoint {
  public:
-  explicit WorkingCopyRestorePoint(AppState& app) : app_(app) {}
+  explicit MatchUndoPoint(AppState& app) : app_(app), memory_(app.core.specs) {}
   bool Write() override;
   void ReadBack() override;
 
  private:
-  FileContext Files();
-
   AppState& app_;
-  ChangedFlags flagsBefore_;
+  MemoryRestorePoint memory_;
 };
 
 // The laps a search asks for, run by the program's calculation. A run that did not finish (the
@@ -42,7 +42,9 @@ SearchEnv AppSearchEnv(AppState& app, MatchEndView* matchEndView = nullptr);
 // "Find Best Gear Ratio": the question, then the search. False when the racer said No.
 bool FindBestGearRatio(AppState& app, CalculationView* view = nullptr);
 
-// The match screen's OK with its five entries; matchEndView shows the result window.
+// The match screen's OK with its five entries; matchEndView shows the result window. Kept specs
+// are a change of the vehicle (and of the engine when its curve was replaced, which then no longer
+// matches an example engine).
 MatchCommandResult MatchLapTimes(AppState& app, const MatchEntries& entries, MatchEndView& matchEndView,
                                  CalculationView* view = nullptr);
 

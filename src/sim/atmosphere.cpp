@@ -7,13 +7,13 @@
 #include "sim/finite.h"
 
 namespace ovw {
-namespace {
 
-// Station pressure (in Hg) from a barometer reading corrected to sea level and the elevation.
 double StationPressure(double barometer, double elevation) {
   double x = elevation * (0.0354 - 0.0000716 * 60);
   return (barometer - 0.0141 * x) / (1 + 0.000704 * x);
 }
+
+namespace {
 
 // Moist-air density (lb/ft^3) from station pressure, vapour pressure and temperature. The
 // absolute temperature is held at 1 deg R or more, so a temperature below absolute zero cannot

@@ -42,6 +42,10 @@ struct AirConditions {
 AirConditions ComputeAirConditions(const SpecStore& specs,
                                    const WeatherConditions& importedCurve = kStandardWeather);
 
+// Station pressure (in Hg) at the track from a barometer reading corrected to sea level (in Hg)
+// and the track's elevation (ft).
+double StationPressure(double barometer, double elevation);
+
 // Pressure altitude (ft) for a station pressure, and dry-air altitude (ft) for a dry-air
 // pressure (both in Hg); 0 where the formula has no value.
 double PressureAltitude(double stationPressure);

@@ -127,6 +127,7 @@ void MainWindow::BuildWindow() {
     left->addWidget(button);
   }
   connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
+  WireVehicleAndConditionsButtons();
   connect(specButtons_[kSpecButtonFront], &QPushButton::clicked, this, [this] { OpenFrontScreen(); });
   helpBox_ = MakeHelpBox(central, 150);
   left->addWidget(helpBox_, 1);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "screens/documents.h"
@@ -50,6 +51,11 @@ class MainWindow : public QMainWindow, private MainScreenView {
   SpecScreenWindow* OpenSpecScreen() const { return specScreen_; }
   // Spec button 0: the Engine Specs screen.
   void OpenEngineScreen();
+  // Spec buttons 1 and 4 and command button 0: Vehicle Specs, Running Conditions and the match
+  // screen (the last two work on the vehicle's own running conditions: file kind 0).
+  void OpenVehicleScreen();
+  void OpenConditionsScreen();
+  void OpenMatchScreen();
   // Spec button 2: the Front Suspension Specs screen.
   void OpenFrontScreen();
 
@@ -90,6 +96,7 @@ class MainWindow : public QMainWindow, private MainScreenView {
   MainCommandHooks CompleteHooks(MainCommandHooks hooks);
   bool CommandAvailable(int index) const;
   void WireCommandButtons();
+  void WireVehicleAndConditionsButtons();
   void RefreshAfterVehicleChange();
   void ShowDocument(Document document);
   void PrinterSetup();

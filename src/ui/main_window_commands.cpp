@@ -7,16 +7,19 @@
 #include <QPushButton>
 
 #include "screens/library_windows.h"
+#include "ui/conditions_screen_window.h"
 #include "ui/corner_jacking_window.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
 #include "ui/front_screen_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/match_screen_window.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/results_controller.h"
 #include "ui/tip_window.h"
+#include "ui/vehicle_screen_window.h"
 
 namespace ovw {
 
@@ -46,8 +49,10 @@ bool MainWindow::CommandAvailable(int index) const {
       return true;
     case kCmdBestGear:
       return static_cast<bool>(commandHooks_.findBestGearRatio);
+    case kCmdMatch:
+      return true;
     default:
-      // Match My Lap Times and the return to Torqwell arrive with their screens.
+      // The return to Torqwell arrives with the companion exchange.
       return false;
   }
 }
@@ -107,6 +112,40 @@ void MainWindow::ShowSpecScreen(SpecScreenWindow* screen) {
   specScreen_ = screen;
   screen->show();
   screen->activateWindow();
+}
+
+void MainWindow::OpenVehicleScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new VehicleScreenWindow(state_, this));
+}
+
+void MainWindow::OpenConditionsScreen() {
+  state_.core.specs.fileKind = kKindVehicle;
+  if (!PrepareSpecScreen()) return;
+  ShowSpecScreen(new ConditionsScreenWindow(
+      state_,
+      [this] {
+        if (results_) results_->CalculateLapTimes();
+      },
+      this));
+}
+
+void MainWindow::OpenMatchScreen() {
+  if (!PrepareSpecScreen()) return;
+  state_.core.specs.fileKind = kKindVehicle;
+  MatchScreenWindow match(state_, this);
+  match.exec();
+  RefreshAfterVehicleChange();
+}
+
+void MainWindow::WireVehicleAndConditionsButtons() {
+  constexpr int kSpecButtonVehicle = 1;
+  constexpr int kSpecButtonConditions = 4;
+  specButtons_[kSpecButtonVehicle]->setEnabled(true);
+  specButtons_[kSpecButtonConditions]->setEnabled(true);
+  connect(specButtons_[kSpecButtonVehicle], &QPushButton::clicked, this, [this] { OpenVehicleScreen(); });
+  connect(specButtons_[kSpecButtonConditions], &QPushButton::clicked, this,
+          [this] { OpenConditionsScreen(); });
+  connect(commandButtons_[kCmdMatch], &QPushButton::clicked, this, [this] { OpenMatchScreen(); });
 }
 
 bool MainWindow::CloseSpecScreen() {

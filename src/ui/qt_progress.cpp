@@ -17,7 +17,9 @@ namespace ovw {
 
 QtProgress::QtProgress(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Calculation Progress"));
-  setModal(false);
+  // While a calculation or a search runs, only its Cancel acts: a second calculation, or another
+  // car opened under a match, would pull the specs from under the run.
+  setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   explanation_ = new QLabel(this);
   explanation_->setWordWrap(true);
@@ -57,6 +59,11 @@ void QtProgress::Update(double fraction, double distanceFt, int pass) {
     distance_->setText(QStringLiteral("Distance: %1 ft").arg(Q(FormatNumber(distanceFt, "####0"))));
   pass_->setText(pass > 0 ? QStringLiteral("Pass # %1").arg(pass) : QString());
   QApplication::processEvents();
+}
+
+void QtProgress::reject() {
+  // Esc and the close box mean Cancel; the window goes when the run has stopped.
+  cancelled_ = true;
 }
 
 void QtProgress::End() {

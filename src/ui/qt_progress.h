@@ -1,5 +1,6 @@
 // The "Calculation Progress" window (the Progress port): a bar, the distance covered, the
-// pass number of a search, a line of explanation and Cancel.
+// pass number of a search, a line of explanation and Cancel. Modal to the whole program while it
+// is shown.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class QtProgress : public QDialog, public Progress {
   void Update(double fraction, double distanceFt, int pass) override;
   bool Cancelled() override { return cancelled_; }
   void End() override;
+  void reject() override;
 
  private:
   QProgressBar* bar_;

@@ -166,7 +166,10 @@ void SpecScreenWindow::RefreshFromModel() {
 }
 
 void SpecScreenWindow::FieldEntered(int spec) {
+  const std::string shown = model_.HelpBox();
   model_.FocusEntered(spec);
+  // Focus coming back to a field while a tip points at the help box leaves the tip's help there.
+  if (ChildWindowOpen()) model_.SetHelpBox(shown);
   helpBox_->setText(Q(model_.HelpBox()));
 }
 
@@ -224,6 +227,9 @@ void SpecScreenWindow::LeaveScreen() { model_.Store(); }
 
 bool SpecScreenWindow::Back() {
   if (left_) return true;
+  // A window the screen opened is still waiting for an answer with the screen's code under it:
+  // the screen stays until that window is closed.
+  if (ChildWindowOpen()) return false;
   if (!CommitEntry()) return false;
   {
     ChildWindowGuard guard(*this);
@@ -236,6 +242,10 @@ bool SpecScreenWindow::Back() {
 }
 
 void SpecScreenWindow::closeEvent(QCloseEvent* event) {
+  if (!left_ && ChildWindowOpen()) {
+    event->ignore();
+    return;
+  }
   if (!left_) {
     // Closed from its title bar or by the program: the entry in progress still counts.
     if (!CommitEntry()) {

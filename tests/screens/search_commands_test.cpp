@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/lap_fixture.h"
 
@@ -76,6 +78,91 @@ TEST(SearchCommands, ReturningToTheOldSpecsReadsTheWorkingCopyBack) {
     EXPECT_EQ(now.changed.vehicle, 1);
     EXPECT_TRUE(a.HistoryEmpty());
   }
+}
+
+}  // namespace
+}  // namespace ovw
+
+namespace ovw {
+namespace {
+
+TEST(SearchCommands, KeptSpecsMarkTheVehicleAndAReplacedCurveTheEngine) {
+  struct Case {
+    int keepCurve;
+    int engineFlag;
+    std::string exampleName;  // (1, 6) afterwards
+  };
+  const Case cases[] = {{0, 1, ""}, {1, 0, "Built-350"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keepCurve);
+    App a;
+    SpecStore& specs = a.app.core.specs;
+    specs.SetText(kMatchedExampleEngine, "Built-350");
+    specs.SetText(kMatchedExampleMethod, "0");
+    const auto curve = specs.powerCurve;
+    ChoosingView view(MatchEndChoice::kKeep);
+    const MatchEntries entries{"4200", "6600", "15.9", c.keepCurve, 9};
+    EXPECT_EQ(MatchLapTimes(a.app, entries, view).outcome, MatchOutcome::kKept);
+    EXPECT_EQ(specs.changed.vehicle, 1);
+    EXPECT_EQ(specs.changed.engine, c.engineFlag);
+    EXPECT_EQ(specs.powerCurve != curve, c.engineFlag == 1);
+    EXPECT_EQ(specs.Text(kMatchedExampleEngine), c.exampleName);
+    EXPECT_EQ(specs.Text(kMatchedExampleMethod), c.keepCurve == 0 ? "" : "0");
+  }
+}
+
+TEST(SearchCommands, AStoppedMatchPutsEverythingBackExactlyAndPitledgerKeepsItsOwnCopy) {
+  enum class Stop { kReturn, kCancel, kRefused };
+  for (Stop stop : {Stop::kReturn, Stop::kCancel, Stop::kRefused}) {
+    for (bool pitledger : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(stop)) + (pitledger ? " pitledger" : ""));
+      App a;
+      SpecStore& specs = a.app.core.specs;
+      if (pitledger) a.app.core.startMode = StartMode::kPitledger;
+      a.temp.Write("OVCURVEH35.QVK", "the racer's own working copy");
+      specs.changed = ChangedFlags{1, 0, 1, 1};
+      specs.comments = {"engine note", "front note", "rear note", "car note"};
+      specs.files[kKindFront] = {"/tmp/Front.QVF", "Front.QVF"};
+      if (stop == Stop::kCancel) a.progress.cancelAfter = 300;
+      // A run the input checks stop: the racer declines to go on with an unlikely barometer.
+      if (stop == Stop::kRefused) {
+        specs.SetText(kBarometer, "25");
+        a.dialogs.Answering(Answer::No);
+      }
+      ChoosingView view(MatchEndChoice::kReturn);
+      const MatchEntries entries{"4200", "6600", "15.9", 0, 9};
+      specs.SetText(kMatchLowRpm, entries.lowRpm);
+      specs.SetText(kMatchHighRpm, entries.highRpm);
+      specs.SetText(kMatchLapTime, entries.lapTime);
+      specs.SetText(kMatchKeepCurve, "0");
+      specs.SetText(kMatchEngine, "9");
+      const SpecStore before = specs;
+      EXPECT_EQ(MatchLapTimes(a.app, entries, view).outcome, MatchOutcome::kReturned);
+      EXPECT_EQ(view.shown, stop == Stop::kReturn ? 1 : 0);
+      for (int slot = 0; slot < kSpecSlotCount; ++slot)
+        EXPECT_EQ(specs.Slot(slot), before.Slot(slot)) << slot;
+      EXPECT_EQ(specs.powerCurve, before.powerCurve);
+      EXPECT_EQ(specs.comments, before.comments);
+      EXPECT_EQ(specs.files, before.files);
+      EXPECT_EQ(specs.changed, before.changed);
+      std::ifstream copy(a.temp / "OVCURVEH35.QVK", std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+      const bool ownCopyKept = text == "the racer's own working copy";
+      EXPECT_EQ(ownCopyKept, pitledger);
+    }
+  }
+}
+
+TEST(SearchCommands, AWorkingCopyThatCannotBeWrittenStopsTheMatch) {
+  App a;
+  std::filesystem::create_directories(a.temp / "OVCURVEH35.QVK");  // a folder where the file goes
+  const SpecStore before = a.app.core.specs;
+  ChoosingView view(MatchEndChoice::kKeep);
+  EXPECT_EQ(MatchLapTimes(a.app, MatchEntries{"4200", "6600", "15.9", 0, 9}, view).outcome,
+            MatchOutcome::kNotStarted);
+  EXPECT_EQ(view.shown, 0);
+  EXPECT_EQ(a.progress.begins, 0);
+  EXPECT_EQ(a.app.core.specs.powerCurve, before.powerCurve);
 }
 
 }  // namespace

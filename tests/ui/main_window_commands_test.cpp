@@ -113,14 +113,11 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   EXPECT_TRUE(w.CommandButtonAt(kCmdCalculate)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdBestGear)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdCornerWeights)->isEnabled());
-  for (int index : {kCmdMatch}) {
-    EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
-    EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
-  }
-  // The engine and front suspension screens work; the other spec screens are still to come.
+  EXPECT_TRUE(w.CommandButtonAt(kCmdMatch)->isEnabled());
+  // The engine, vehicle, front suspension and running-conditions screens work; the rear
+  // suspension screen is still to come.
   for (int spec = 0; spec < kSpecButtonCount; ++spec)
-    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec == kSpecButtonEngine || spec == kSpecButtonFront)
-        << spec;
+    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec != 3) << spec;
   EXPECT_FALSE(w.CommandButtonAt(kCmdTorqwell)->isVisible());
   auto* details = [&]() -> QPushButton* {
     for (auto* b : w.findChildren<QPushButton*>()) {

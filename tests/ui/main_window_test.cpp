@@ -82,7 +82,7 @@ TEST(MainWindow, OpensWithTitleButtonsAndMenus) {
     const bool works = c == QStringLiteral("Quit Program") || c == QStringLiteral("Calculate Lap Times") ||
                        c == QStringLiteral("Open Vehicle Library") ||
                        c == QStringLiteral("Save Vehicle to Library") || c == QStringLiteral("Help") ||
-                       c == QStringLiteral("Corner Weights");
+                       c == QStringLiteral("Corner Weights") || c == QStringLiteral("Match My Lap Times");
     EXPECT_EQ(b->isEnabled(), works) << caption;
   }
   EXPECT_EQ(ButtonCaptioned(w, QStringLiteral("Calculate Lap Times"))->toolTip(),
