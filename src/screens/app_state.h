@@ -4,6 +4,7 @@
 // reference.
 #pragma once
 
+#include "calcmenus/calc_menu.h"
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/ports.h"
@@ -24,6 +25,7 @@ struct AppState {
   ResultsState results;
   Ports ports;
   SuspensionState suspension;
+  CalcMenuMemory calcMenus;  // shim choices per side, kept between openings
 };
 
 }  // namespace ovw
