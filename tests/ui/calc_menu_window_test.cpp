@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +114,41 @@ TEST(CalcMenuWindow, CancelWritesNothingAndAnUnknownMenuSaysSo) {
   EXPECT_FALSE(OpenCalcMenu(f.state, 3, nullptr).Any());
   EXPECT_FALSE(OpenCalcMenu(f.state, 17, nullptr).Any());
   EXPECT_EQ(f.dialogs.Messages().back(), "Not yet available.");
+}
+
+TEST(CalcMenuWindow, EnterUsesTheEntryJustTyped) {
+  CalcFixture f;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<CalcMenuWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    TypeAndTab(w->TextInput(1), QStringLiteral("48"));
+    w->TextInput(2)->setFocus();
+    Settle();
+    QTest::keyClicks(w->TextInput(2), QStringLiteral("72"));
+    QTest::keyClick(w->TextInput(2), Qt::Key_Return);
+  });
+  const CalcWrites written = OpenCalcMenu(f.state, 3, nullptr);
+  ASSERT_EQ(written.specs.count({2, 11}), 1u);
+  EXPECT_EQ(written.specs.at({2, 11}), "24.00");
+}
+
+TEST(CalcMenuWindow, EveryMenuShowsItsCaptionsAndNoteWhole) {
+  CalcFixture f;
+  for (int number : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 33, 50, 51}) {
+    CalcMenuContext context(f.state.core.folder, f.state.core.specs, f.dialogs);
+    CalcMenu menu(number, context);
+    CalcMenuWindow w(f.state, menu, nullptr);
+    w.show();
+    Settle();
+    EXPECT_LE(w.width(), 1280) << number;
+    EXPECT_LE(w.height(), 800) << number;
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->wordWrap()) continue;
+      EXPECT_GE(label->width(), label->sizeHint().width()) << number << " " << label->text().toStdString();
+    }
+    EXPECT_GE(w.NoteLabel()->height(), w.NoteLabel()->heightForWidth(w.NoteLabel()->width())) << number;
+  }
 }
 
 }  // namespace
