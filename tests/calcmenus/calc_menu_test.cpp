@@ -138,6 +138,27 @@ TEST(CalcMenuTest, StrangeEntriesNeverShowANumberThatIsNot) {
   }
 }
 
+TEST(CalcMenuTest, StrangeSpecsNeverPreFillANumberThatIsNot) {
+  MenuHarness h;
+  for (const char* text : {"1e308", "-1e308", "abc", "-3"}) {
+    for (int slot = 0; slot < kSpecSlotCount; ++slot) h.specs.SetSlot(slot, text);
+    for (auto& row : h.specs.powerCurve) row = {text, text, text};
+    for (int menu : {1, 2, 3, 4, 6, 8, 11, 12, 13, 15, 16, 33, 40, 45, 50, 51}) {
+      CalcMenu m = h.Open(menu);
+      for (const CalcInput& in : m.Inputs())
+        if (in.pick) m.Choose(in.position, 0);
+      for (const CalcInput& in : m.Inputs()) {
+        EXPECT_EQ(in.text.find("nan"), std::string::npos) << menu << " " << text;
+        EXPECT_EQ(in.text.find("inf"), std::string::npos) << menu << " " << text;
+      }
+      for (const CalcOutput& o : m.Outputs()) {
+        EXPECT_EQ(o.text.find("nan"), std::string::npos) << menu << " " << text;
+        EXPECT_EQ(o.text.find("inf"), std::string::npos) << menu << " " << text;
+      }
+    }
+  }
+}
+
 TEST(CalcMenuTest, BlankAndOutsideLimitResultsWriteNothing) {
   MenuHarness h;
   CalcMenu m = h.Open(3);
