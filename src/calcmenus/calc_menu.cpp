@@ -302,6 +302,12 @@ void CalcMenu::Choose(int position, int index) {
     if (in->choice == 1) Type(2, "4.56");
     if (in->choice == 2) Type(2, "4.88");
   }
+  if (number_ == 16) {
+    finding_.reset();
+    if (in->choice == 1 && ctx_.specs.Value(kFrontRollBarLength) == 0)
+      Say("",
+          "No Roll Bar Length has been entered in the Front Suspension screen, so a Roll Bar can not be found.");
+  }
   if (number_ == 13 && ctx_.memory) {
     ShimChoices& s = ctx_.memory->shims[ctx_.shimSide == Side::kRight ? 0 : 1];
     if (position == 1) s.direction = in->choice;
@@ -398,11 +404,11 @@ void CalcMenu::PreFill() {
       break;
     case 16:
       Type(2, FormatNumber(100 - s.Value(kRearWeightPercent) + 5, "###.0"));
-      if (ctx_.currentFlld) {
-        SetOutput(0, FormatNumber(*ctx_.currentFlld, "###.0"));
+      if (ctx_.flld) {
+        SetOutput(0, FormatNumber(ctx_.flld->currentFlld, "###.0"));
         note_ += std::string(note_.empty() ? "" : kBreak) + "Front weight " +
                  FormatNumber(100 - s.Value(kRearWeightPercent), "###.0") + "%, current FLLD " +
-                 FormatNumber(*ctx_.currentFlld, "###.0") + "%.";
+                 FormatNumber(ctx_.flld->currentFlld, "###.0") + "%.";
       }
       break;
     case 33:
@@ -879,12 +885,17 @@ void CalcMenu::CalcGainDefinition() {
   outputs_[0].text = "0";
 }
 
-bool CalcMenu::FindNowEnabled() const { return number_ == 16 && Pick(1) >= 0 && HasText(2); }
+bool CalcMenu::FindNowEnabled() const {
+  return number_ == 16 && Pick(1) >= 0 && HasText(2) && ctx_.flld && ctx_.flld->find;
+}
 
 void CalcMenu::CalcFlld() {
+  // A finding belongs to the target and choice it was made for.
+  finding_.reset();
+  for (int i = 1; i < kCalcOutputs; ++i) ClearOutput(i);
   sentence_.clear();
-  if (!HasText(2) || !ctx_.currentFlld) return;
-  const double wanted = In(2), current = *ctx_.currentFlld;
+  if (!HasText(2) || !ctx_.flld) return;
+  const double wanted = In(2), current = ctx_.flld->currentFlld;
   const double d = std::fabs(wanted - current);
   const std::string start = "This change tends to make the car ";
   if (d < 0.3) {
@@ -1217,14 +1228,124 @@ bool CalcMenu::UseShims() {
   return true;
 }
 
+namespace {
+// A rate to tenths as a spec is typed: "440", "87.5".
+std::string Tenths(double value) { return TrimmedNumber(std::round(value * 10) / 10); }
+
+std::string Pair(double a, double b, const char* pattern) {
+  return FormatNumber(a, pattern) + " / " + FormatNumber(b, pattern);
+}
+}  // namespace
+
+void CalcMenu::FindNow() {
+  if (!FindNowEnabled() || !ctx_.flld || !ctx_.flld->find) return;
+  const int choice = Pick(1);
+  const double wanted = In(2);
+  finding_ = ctx_.flld->find(choice + 1, wanted);
+  findingKind_ = choice + 1;
+  const SpecStore& s = ctx_.specs;
+  const std::string what = At(1)->items[choice];
+  outputs_[1].name = "Current " + what;
+  outputs_[4].name = "New " + what;
+  SetOutput(2, Pair(ctx_.flld->frontFrequency, ctx_.flld->rearFrequency, "##.00"));
+  if (!finding_ || finding_->flldReached == 0 || std::fabs(finding_->flldReached - wanted) > 1 ||
+      !Finite(finding_->found)) {
+    finding_.reset();
+    for (int i : {1, 3, 4, 5}) ClearOutput(i);
+    Say("", "A Front Total Lateral Load Distribution could not be found close to " + TrimmedNumber(wanted) +
+                "%, the value you requested." + kTwoBreaks +
+                "High Front and especially Rear Roll Center Heights could be preventing you from finding the "
+                "setting you want." +
+                kTwoBreaks + "Try adjusting some other setting, like Rear Roll Center Height.");
+    return;
+  }
+  const FlldFinding& f = *finding_;
+  SetOutput(3, FormatNumber(f.flldReached, "####.0"));
+  SetOutput(5, Pair(f.frontFrequency, f.rearFrequency, "##.00"));
+  switch (findingKind_) {
+    case 1:
+    case 4: {
+      const double right = s.Value(findingKind_ == 1 ? kRightFrontSpringRate : kRightRearSpringRate);
+      const double left = s.Value(findingKind_ == 1 ? kLeftFrontSpringRate : kLeftRearSpringRate);
+      SetOutput(1, Pair(right, left, "######.#"));
+      SetOutput(4, Pair(right * f.found, left * f.found, "######.#"));
+      break;
+    }
+    case 2:
+      SetOutput(1, FormatNumber(s.Value(kFrontRollBarRate), "######.#"));
+      SetOutput(4, FormatNumber(f.found, "######.#"));
+      break;
+    default:
+      SetOutput(1, FormatNumber(f.old.value_or(0), "######.##"));
+      SetOutput(4, FormatNumber(f.found, "######.##"));
+      break;
+  }
+}
+
 bool CalcMenu::UseFlld() {
-  Say("",
-      std::string("No value has been calculated, so no value can be kept.") + kBreak +
-          "If you want to just exit this screen, click on Cancel." + kBreak +
-          (FindNowEnabled() ? "C" : "Fill in all Options and then c") +
-          "lick on the 'Find Now' button to find the Front Lateral Load Distribution (FLLD) you are looking "
-          "for.");
-  return false;
+  if (!finding_) {
+    Say("", std::string("No value has been calculated, so no value can be kept.") + kBreak +
+                "If you want to just exit this screen, click on Cancel." + kBreak +
+                (FindNowEnabled() ? "C" : "Fill in all Options and then c") +
+                "lick on the 'Find Now' button to find the Front Lateral Load Distribution (FLLD) you are "
+                "looking for.");
+    return false;
+  }
+  const FlldFinding& f = *finding_;
+  const std::string remarks = ctx_.flld && ctx_.flld->frequencyComments
+                                  ? ctx_.flld->frequencyComments(f.frontFrequency, f.rearFrequency)
+                                  : std::string();
+  if (!remarks.empty() &&
+      Ask("Unusual Spring Natural Frequencies",
+          std::string(
+              "This is an unusual setup and is typically not recommended.  Do you want to keep it anyway?") +
+              kTwoBreaks + remarks,
+          Buttons::YesNo, Answer::No) != Answer::Yes)
+    return false;
+  SpecStore& s = ctx_.specs;
+  auto cannot = [&](const char* end) {
+    Say("",
+        std::string("For this type of ") + end +
+            " Suspension, the program can not automatically adjust settings to come up with the desired Roll "
+            "Center Height of " +
+            Trim(outputs_[4].text) + "." + kBreak + "You will have to go into the " + end +
+            " Suspension screen and adjust settings to come up with this Roll Center Height.");
+    return false;
+  };
+  const double move = f.found - f.old.value_or(f.found);
+  auto shift = [&](int menu, int spec) { Write(menu, spec, TrimmedNumber(s.Value(menu, spec) + move)); };
+  switch (findingKind_) {
+    case 1:
+      Write(3, 34, Tenths(s.Value(kRightFrontSpringRate) * f.found));
+      Write(3, 43, Tenths(s.Value(kLeftFrontSpringRate) * f.found));
+      break;
+    case 2:
+      Write(3, 50, Tenths(f.found));
+      break;
+    case 3:
+      if (s.PickIndex(kFrontSuspensionType) != kFrontStraightAxle) return cannot("Front");
+      // The Panhard bar sets a straight axle's roll centre: both of its ends move.
+      shift(3, 8);
+      shift(3, 24);
+      break;
+    case 4:
+      Write(4, 9, Tenths(s.Value(kRightRearSpringRate) * f.found));
+      Write(4, 1, Tenths(s.Value(kLeftRearSpringRate) * f.found));
+      break;
+    default: {
+      const int type = s.PickIndex(kRearSuspensionType);
+      if (type == kRearSimpleFourLink) {
+        Write(4, 8, TrimmedNumber(f.found - 1));
+      } else if (type == 0 || type == 1 || type == 3 || type == 4) {
+        shift(4, 8);
+        shift(4, 16);
+      } else {
+        return cannot("Rear");
+      }
+      break;
+    }
+  }
+  return true;
 }
 
 bool CalcMenu::UseWeather() {

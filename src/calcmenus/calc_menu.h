@@ -38,6 +38,26 @@ struct CalcMenuMemory {
   std::array<ShimChoices, 2> shims{};  // right, left
 };
 
+// What the FLLD finder of the suspension analysis found for a wanted front lateral load
+// distribution. found: springs the factor on the current rates, the bar its rate (lb/in), roll
+// centres the new height (in, with old the height before).
+struct FlldFinding {
+  double flldReached = 0;  // %, 0 when the search found nothing
+  double found = 0;
+  std::optional<double> old;
+  double frontFrequency = 0, rearFrequency = 0;  // average natural frequencies after, Hz
+};
+
+// The suspension analysis as the FLLD finder menu reaches it (filled in by the caller).
+struct FlldAnalysis {
+  double currentFlld = 0;                        // %
+  double frontFrequency = 0, rearFrequency = 0;  // current averages, Hz
+  // Runs the finder for a kind (1 front springs .. 5 rear roll centre) and a wanted FLLD (%).
+  std::function<std::optional<FlldFinding>(int kind, double wanted)> find;
+  // Remarks on unusual natural frequencies, empty when all is ordinary.
+  std::function<std::string(double front, double rear)> frequencyComments;
+};
+
 // What a menu reads and may change besides its own fields. Pointers may be null when the
 // caller has no such thing (then the menu works from the spec store alone).
 struct CalcMenuContext {
@@ -52,8 +72,8 @@ struct CalcMenuContext {
   // The front screen's fields as shown; when null they are loaded from the spec store.
   FrontScreenFields* frontScreen = nullptr;
   Side shimSide = Side::kRight;
-  // The current front total lateral load distribution (%), when the suspension analysis has one.
-  std::optional<double> currentFlld;
+  // The FLLD finder menu's view of the suspension analysis; without it the menu cannot find.
+  std::optional<FlldAnalysis> flld;
 };
 
 struct CalcInput {
@@ -128,6 +148,7 @@ class CalcMenu {
   // Menu 16: the sentence about tighter or looser handling, and the finder button.
   const std::string& Sentence() const { return sentence_; }
   bool FindNowEnabled() const;
+  void FindNow();
 
  private:
   CalcInput* At(int position);
@@ -186,6 +207,8 @@ class CalcMenu {
   EstimatedCurve curve_;
   bool curveReady_ = false;
   std::string sentence_;
+  std::optional<FlldFinding> finding_;
+  int findingKind_ = 0;
 };
 
 // Relative humidity (%) of a dry-bulb and wet-bulb reading (deg F) from the psychrometer table

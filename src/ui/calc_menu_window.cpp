@@ -32,7 +32,7 @@ std::string HelpPageOf(int topic) { return "HLPC" + std::to_string(topic); }
 }  // namespace
 
 CalcWrites OpenCalcMenu(AppState& state, int number, QWidget* parent, FrontScreenFields* frontScreen,
-                        Side shimSide) {
+                        Side shimSide, std::optional<FlldAnalysis> flld) {
   Dialogs& dialogs = *state.ports.dialogs;
   if (!CalcMenu::Exists(number)) {
     dialogs.Message("", CalcMenu::kNotAvailable, Icon::Information);
@@ -45,6 +45,7 @@ CalcWrites OpenCalcMenu(AppState& state, int number, QWidget* parent, FrontScree
   context.rcTable = &state.suspension.rcTable;
   context.frontScreen = frontScreen;
   context.shimSide = shimSide;
+  context.flld = std::move(flld);
   CalcMenu menu(number, context);
   CalcMenuWindow window(state, menu, parent);
   if (number == 6 && state.core.config.tips.ShouldShow(kTipPowerCurveMenu)) {
@@ -100,6 +101,15 @@ CalcMenuWindow::CalcMenuWindow(AppState& state, CalcMenu& menu, QWidget* parent)
         f.edit->setAlignment(Qt::AlignRight);
         f.edit->setMinimumWidth(f.edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12);
         f.edit->installEventFilter(this);
+        if (menu_.Number() == 16) {
+          // The finder's sentence and its button follow the target while it is typed.
+          const int position = in.position;
+          connect(f.edit, &QLineEdit::textEdited, this, [this, position](const QString& text) {
+            menu_.Type(position, S(text));
+            menu_.Recalculate();
+            Refresh();
+          });
+        }
         widget = f.edit;
       }
       f.caption->setBuddy(widget);
@@ -155,6 +165,11 @@ CalcMenuWindow::CalcMenuWindow(AppState& state, CalcMenu& menu, QWidget* parent)
   if (menu_.Number() == 16) {
     findNow_ = new QPushButton(QStringLiteral("Find Now"), this);
     findNow_->setAutoDefault(false);
+    connect(findNow_, &QPushButton::clicked, this, [this] {
+      if (!CommitFocused()) return;
+      menu_.FindNow();
+      Refresh();
+    });
     buttons->addWidget(findNow_);
   }
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -234,7 +249,7 @@ void CalcMenuWindow::Refresh() {
   noteBox_->setTitle(Q(menu_.NoteCaption()));
   note_->setText(Q(menu_.Note()));
   sentence_->setText(Q(menu_.Sentence()));
-  if (findNow_) findNow_->setEnabled(false);  // the finder runs where the suspension analysis is
+  if (findNow_) findNow_->setEnabled(menu_.FindNowEnabled());
   refreshing_ = false;
 }
 

@@ -22,10 +22,12 @@ namespace ovw {
 // store (nothing after Cancel). The caller reloads those specs into its fields before anything
 // stores its fields back, and the changed flags are already set. frontScreen: the front screen's
 // fields when that screen is the caller (shims and torsion-bar arms read them and the shims
-// write them); shimSide: the side a shim menu works on. A number no menu has shows
+// write them); shimSide: the side a shim menu works on; flld: the suspension analysis behind the
+// FLLD finder (menu 16), whose Find Now stays disabled without it. A number no menu has shows
 // "Not yet available.".
 CalcWrites OpenCalcMenu(AppState& state, int number, QWidget* parent,
-                        FrontScreenFields* frontScreen = nullptr, Side shimSide = Side::kRight);
+                        FrontScreenFields* frontScreen = nullptr, Side shimSide = Side::kRight,
+                        std::optional<FlldAnalysis> flld = std::nullopt);
 
 class CalcMenuWindow : public QDialog {
   Q_OBJECT

@@ -470,6 +470,75 @@ TEST(CalcMenuTest, ShimsGiveTheThicknessAndTheNewCamber) {
             "You have select 'No Shim Change' as the Shim Type, so there is no Shim Thickness to be used.");
 }
 
+TEST(CalcMenuTest, FlldFinderSentenceFindingAndKeeping) {
+  struct Case {
+    int choice, frontType, rearType;
+    FlldFinding finding;
+    std::vector<Answer> answers;
+    bool keeps;
+    std::vector<std::pair<std::pair<int, int>, std::string>> written;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 0, {55, 1.1, {}, 1.5, 1.6}, {}, true, {{{3, 34}, "440"}, {{3, 43}, "330"}}},
+      {0, 0, 0, {55, 1.1, {}, 3.5, 1.6}, {Answer::No}, false, {}},  // unusual frequencies kept back
+      {2, 2, 0, {55, 6, 5, 1.5, 1.6}, {}, true, {{{3, 8}, "8"}, {{3, 24}, "9"}}},
+      {2, 0, 0, {55, 6, 5, 1.5, 1.6}, {}, false, {}},  // not for A-arms
+      {4, 0, 7, {55, 12, 10, 1.5, 1.6}, {}, true, {{{4, 8}, "11"}}},
+      {3, 0, 0, {55, 0.5, {}, 1.5, 1.6}, {}, true, {{{4, 9}, "100"}, {{4, 1}, "87.5"}}},
+  };
+  for (const Case& c : cases) {
+    MenuHarness h;
+    h.specs.SetText(kFrontSuspensionType, std::to_string(c.frontType));
+    h.specs.SetText(kRearSuspensionType, std::to_string(c.rearType));
+    h.specs.SetText(3, 8, "7");
+    h.specs.SetText(3, 24, "8");
+    CalcMenuContext context = h.Context();
+    FlldAnalysis a;
+    a.currentFlld = 50;
+    a.frontFrequency = 1.4;
+    a.rearFrequency = 1.5;
+    a.find = [&](int, double) { return std::optional<FlldFinding>(c.finding); };
+    a.frequencyComments = [](double front, double) {
+      return front > 3 ? std::string("Front too stiff.") : "";
+    };
+    context.flld = a;
+    CalcMenu m(16, context);
+    EXPECT_EQ(m.Input(2)->text, "53.0");  // front weight 48 % + 5
+    EXPECT_EQ(m.Outputs()[0].text, "50.0");
+    EXPECT_EQ(m.Sentence(), "This change tends to make the car somewhat tighter than its current setup.");
+    EXPECT_FALSE(m.FindNowEnabled());
+    EXPECT_FALSE(m.Use());  // nothing found yet
+    m.Choose(1, c.choice);
+    Enter(m, 2, "55");
+    m.FindNow();
+    EXPECT_EQ(m.Outputs()[3].text, "55.0");
+    EXPECT_EQ(m.Outputs()[2].text, "1.40 / 1.50");
+    for (Answer ans : c.answers) h.dialogs.Answering(ans);
+    EXPECT_EQ(m.Use(), c.keeps) << c.choice;
+    std::map<std::pair<int, int>, std::string> expected(c.written.begin(), c.written.end());
+    EXPECT_EQ(m.Written().specs, expected) << c.choice;
+  }
+  MenuHarness h;
+  CalcMenuContext context = h.Context();
+  FlldAnalysis a;
+  a.currentFlld = 50;
+  a.find = [](int, double) {
+    return std::optional<FlldFinding>(FlldFinding{48, 2, {}, 0, 0});
+  };  // too far off
+  context.flld = a;
+  CalcMenu m(16, context);
+  m.Choose(1, 1);  // the bar, with no bar length
+  EXPECT_EQ(
+      h.dialogs.Messages().back(),
+      "No Roll Bar Length has been entered in the Front Suspension screen, so a Roll Bar can not be found.");
+  Enter(m, 2, "50.1");
+  EXPECT_EQ(m.Sentence(), "This change tends to make the car show no significant change.");
+  Enter(m, 2, "70");
+  m.FindNow();
+  EXPECT_EQ(m.Outputs()[3].text, "");
+  EXPECT_NE(h.dialogs.Messages().back().find("could not be found close to 70%"), std::string::npos);
+}
+
 TEST(CalcMenuTest, DefinitionFilesMissingOrDamaged) {
   MenuHarness h;
   std::filesystem::remove(h.temp / "CALC" / "cght.CLC");
