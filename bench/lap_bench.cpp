@@ -59,7 +59,7 @@ struct Bench {
     ReadSpecFile(ctx, kKindVehicle, OpenMode::Open, folder.Path("XOVWDATA/Super-Late-Model"));
   }
   LapContext Context() {
-    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, clock};
   }
   // The floor for as many time steps as the last run's half lap took.
   double Floor() const {

@@ -6,9 +6,9 @@
 
 #include "bench/lap_floor.h"
 #include "core/program_folder.h"
-#include "files/batch_dialogs.h"
 #include "files/batch_read.h"
 #include "platform/system_ports.h"
+#include "platform/unattended_dialogs.h"
 #include "sim/lap_simulation.h"
 #include "sim/search.h"
 
@@ -25,16 +25,16 @@ SpecStore ExampleVehicle(const ProgramFolder& folder) {
 struct Session {
   explicit Session(const ProgramFolder& f, const SpecStore& start) : folder(f), specs(start) {}
   LapContext Lap() {
-    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, clock};
   }
   SearchEnv Env(MatchEndView* view) {
-    return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
+    return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, dialogs, progress, view};
   }
   const ProgramFolder& folder;
   SpecStore specs;
   SimState sim;
   LapState lap;
-  BatchDialogs dialogs;
+  UnattendedDialogs dialogs;
   SilentProgress progress;
   SystemClock clock;
   SearchRecords records;

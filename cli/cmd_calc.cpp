@@ -13,7 +13,6 @@
 #include "core/config_file.h"
 #include "core/folder_lock.h"
 #include "files/vehicle_file.h"
-#include "platform/system_ports.h"
 #include "platform/unattended_dialogs.h"
 #include "results/results_notes.h"
 #include "screens/lap_calculation.h"
@@ -60,12 +59,8 @@ int Calc::Run(const CommandContext& ctx) {
   AppState app;
   UnattendedDialogs dialogs;
   dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
-  SilentProgress progress;
-  SystemClock clock;
   app.core.folder = ctx.folder;
   app.ports.dialogs = &dialogs;
-  app.ports.progress = &progress;
-  app.ports.clock = &clock;
 
   if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
 

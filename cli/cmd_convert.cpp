@@ -5,8 +5,8 @@
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "core/spec_store.h"
-#include "files/batch_dialogs.h"
 #include "files/vehicle_file.h"
+#include "platform/unattended_dialogs.h"
 
 namespace ovw::cli {
 namespace {
@@ -24,7 +24,7 @@ class Convert : public Command {
     if (!read) return kExitUnreadableOrUsage;
 
     FilesState state;
-    BatchDialogs dialogs;
+    UnattendedDialogs dialogs;
     FileContext fc{ctx.folder, specs, state, dialogs};
     WriteStatus status = WriteSpecFile(fc, read->kind, SaveMode::SaveAs, new_);
     for (const auto& m : dialogs.Messages()) std::cerr << m << "\n";

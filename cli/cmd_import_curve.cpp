@@ -8,10 +8,10 @@
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
-#include "files/batch_dialogs.h"
 #include "files/batch_read.h"
 #include "files/engine_curve_file.h"
 #include "files/vehicle_file.h"
+#include "platform/unattended_dialogs.h"
 #include "sim/curve_import.h"
 
 namespace ovw::cli {
@@ -71,7 +71,7 @@ int ImportCurve::Run(const CommandContext& ctx) {
   if (!imported) return kExitFailed;
   if (!out_.empty()) {
     FilesState state;
-    BatchDialogs writeDialogs;
+    UnattendedDialogs writeDialogs;
     FileContext fc{ctx.folder, specs, state, writeDialogs};
     const WriteStatus status = WriteSpecFile(fc, read->kind, SaveMode::SaveAs, out_);
     for (const auto& m : writeDialogs.Messages()) std::cerr << m << "\n";

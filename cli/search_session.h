@@ -12,7 +12,6 @@
 #include "cli/command.h"
 #include "core/program_folder.h"
 #include "core/spec_store.h"
-#include "files/batch_dialogs.h"
 #include "files/vehicle_file.h"
 #include "platform/system_ports.h"
 #include "platform/unattended_dialogs.h"
@@ -36,7 +35,7 @@ struct SearchSession {
   // Writes the vehicle to path as a save as; false (with the reason on stderr) when that failed.
   bool Save(const std::string& path) {
     FilesState state;
-    BatchDialogs writeDialogs;
+    UnattendedDialogs writeDialogs;
     FileContext fc{folder, specs, state, writeDialogs};
     const WriteStatus status = WriteSpecFile(fc, kKindVehicle, SaveMode::SaveAs, path);
     for (const auto& m : writeDialogs.Messages()) std::cerr << m << "\n";
@@ -44,10 +43,10 @@ struct SearchSession {
   }
 
   LapContext Lap() {
-    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, &clock};
+    return LapContext{specs, folder, StartMode::kNormal, sim, lap, dialogs, progress, clock};
   }
   SearchEnv Env(MatchEndView* view) {
-    return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, &dialogs, &progress, view};
+    return SearchEnv{specs, lap.search, sim.estimatedCurve, lap.results, folder, dialogs, progress, view};
   }
   // What the program said along the way, on stderr, when the search did not end as asked, and why
   // the last lap was abandoned when that came as a question (a run-time error), which leaves no

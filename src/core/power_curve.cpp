@@ -7,8 +7,8 @@
 
 namespace ovw {
 
-PreparedCurve PreparePowerCurve(PowerCurveTable& table) {
-  PreparedCurve c;
+TorqueCurve PreparePowerCurve(PowerCurveTable& table) {
+  TorqueCurve c;
   // The lowest RPM entered fixes the low point, whatever the row's other fields hold.
   double lowest = 99999;
   int lowestRow = -1;
@@ -67,7 +67,7 @@ PreparedCurve PreparePowerCurve(PowerCurveTable& table) {
 
 PowerCurvePeaks PeaksOf(const PowerCurveTable& table) {
   PowerCurveTable copy = table;
-  PreparedCurve c = PreparePowerCurve(copy);
+  const TorqueCurve c = PreparePowerCurve(copy);
   return {c.peakHp, c.rpmAtPeakHp, c.peakTorque, c.rpmAtPeakTorque};
 }
 

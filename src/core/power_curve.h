@@ -15,21 +15,30 @@ struct CurvePoint {
   double torque = 0;  // lb-ft
 };
 
-struct PreparedCurve {
-  // Points 0..n: 0 the low point, 1..n-1 the entered rows in RPM order, n the end point.
+// The prepared curve, held in a fixed array (no allocation while a lap is stepped).
+struct TorqueCurve {
+  // Points 0..n: 0 the low point, 1..n-1 the entered rows in RPM order, n the end point. Torques
+  // as entered, or multiplied by the power correction factor once the lap calculation has
+  // brought the curve to the running conditions.
   std::array<CurvePoint, kPowerCurveRows + 2> points{};
   int n = 1;
+  // Peaks as entered in the table (never scaled).
   double peakHp = 0;
   double rpmAtPeakHp = 0;
   double peakTorque = 0;
   double rpmAtPeakTorque = 4000;
-  double upperRpm = 0;  // the end point's RPM: highest entered RPM + 300
+  double upperRpm = 800;  // engine upper limit: highest entered RPM + 300 (the end point)
+  double lowerRpm = 500;  // the constant lower RPM limit handed out with the curve
+
+  // Highest RPM entered in the table (point n - 1; the low point when nothing was entered).
+  double HighestEnteredRpm() const { return points[n - 1].rpm; }
+  double LowestEnteredRpm() const { return points[n > 1 ? 1 : 0].rpm; }
 };
 
-// Builds the uncorrected curve from the table. A row counts only when its RPM, torque and HP
+// Builds the curve as entered from the table. A row counts only when its RPM, torque and HP
 // are all non-zero; a row whose RPM repeats one already in the curve is moved up to
 // Int(RPM + 1.5) and that text is written back into the table.
-PreparedCurve PreparePowerCurve(PowerCurveTable& table);
+TorqueCurve PreparePowerCurve(PowerCurveTable& table);
 
 struct PowerCurvePeaks {
   double peakHp = 0;

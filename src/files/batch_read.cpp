@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "core/text_file.h"
-#include "files/batch_dialogs.h"
 #include "files/vehicle_file.h"
+#include "platform/unattended_dialogs.h"
 
 namespace ovw {
 
@@ -52,7 +52,7 @@ BatchReadResult ReadFileWithoutQuestions(const ProgramFolder& folder, const fs::
   }
   result.kind = detected->kind;
   FilesState state;
-  BatchDialogs dialogs;
+  UnattendedDialogs dialogs;
   FileContext ctx{folder, specs, state, dialogs};
   ReadResult r = ReadSpecLines(ctx, detected->kind, OpenMode::Open, *lines, path);
   result.ok = r.Ok();

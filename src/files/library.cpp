@@ -117,10 +117,10 @@ PreviewText VehiclePreview(const PreviewStore& pv) {
 PreviewText EnginePreview(const PreviewStore& pv) {
   PreviewText t;
   PowerCurveTable curve = pv.Curve();
-  PreparedCurve prepared = PreparePowerCurve(curve);
+  const TorqueCurve prepared = PreparePowerCurve(curve);
   int points = prepared.n - 1;
-  double low = points > 0 ? prepared.points[1].rpm : 0;
-  double high = points > 0 ? prepared.points[prepared.n - 1].rpm : 0;
+  double low = points > 0 ? prepared.LowestEnteredRpm() : 0;
+  double high = points > 0 ? prepared.HighestEnteredRpm() : 0;
   t.first = std::string("Preview: ") + kNewLine + kNewLine + std::to_string(points) + " RPMs from " +
             Whole(low) + " - " + Whole(high) + kNewLine + "CID: " + pv.Text(kCubicInches);
   // Small engines keep a decimal, as the main screen's summary does.

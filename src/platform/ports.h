@@ -78,6 +78,8 @@ struct PrintDocument {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // False when no printer can be reached at all (a run with nobody at the screen).
+  virtual bool Available() const { return true; }
   // The printer setup dialog; false when cancelled.
   virtual bool Setup() = 0;
   virtual bool Print(const PrintDocument& document) = 0;
@@ -107,7 +109,8 @@ class Random {
   virtual double Next() = 0;
 };
 
-// The set of ports a routine may need; each points to an implementation owned elsewhere.
+// The set of ports a routine may need; each points to an implementation owned elsewhere. The
+// program's state starts with the person-free ones (platform/unattended_ports.h), so none is null.
 struct Ports {
   Dialogs* dialogs = nullptr;
   Progress* progress = nullptr;

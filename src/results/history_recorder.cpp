@@ -53,7 +53,7 @@ void HistoryRecorder::LapRunEnded(const HistoryTest& test) {
   config_.historyLines = history_.log.ConfigLines();
 }
 
-RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs* fileDialogs,
+RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs& fileDialogs,
                                    int index) {
   if (index < 0 || index >= kHistoryEntryCount) return RetrieveResult::kCancelled;
   const HistoryEntry entry = history.log.entries[index];
@@ -75,8 +75,7 @@ RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, Fil
                     Buttons::YesNoCancel, Answer::Yes, Icon::Question);
     if (answer == Answer::Cancel) return RetrieveResult::kCancelled;
     if (answer == Answer::Yes) {
-      const std::optional<std::string> target =
-          fileDialogs ? fileDialogs->SaveToLibrary(kKindVehicle) : std::nullopt;
+      const std::optional<std::string> target = fileDialogs.SaveToLibrary(kKindVehicle);
       if (!target) return RetrieveResult::kCancelled;
       if (SaveAsFile(files, kKindVehicle, *target) != WriteStatus::Ok) return RetrieveResult::kCancelled;
     }

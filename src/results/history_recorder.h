@@ -58,7 +58,7 @@ extern const char* const kSaveBeforeRetrieveTitle;
 // Checks the test file against the entry, offers to save changed specs first (Yes asks for the
 // save dialog through fileDialogs and retrieves after the save), reads the test file, keeps its
 // results for graphs and says so.
-RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs* fileDialogs,
+RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs& fileDialogs,
                                    int index);
 
 }  // namespace ovw

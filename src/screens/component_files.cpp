@@ -57,7 +57,6 @@ bool ComponentFileCommands::New() {
 
 bool ComponentFileCommands::Open(bool examples) {
   state_.core.specs.fileKind = kind_;
-  if (!state_.ports.fileDialogs) return false;
   return state_.ports.fileDialogs->OpenFromLibrary(kind_, examples).has_value();
 }
 
@@ -87,7 +86,7 @@ bool ComponentFileCommands::SaveAs() {
     state_.ports.dialogs->Message(kBeginnerHelpTitle, kBeginnerNoSavingText, Icon::Information);
     return false;
   }
-  return state_.ports.fileDialogs && state_.ports.fileDialogs->SaveToLibrary(kind_).has_value();
+  return state_.ports.fileDialogs->SaveToLibrary(kind_).has_value();
 }
 
 }  // namespace ovw

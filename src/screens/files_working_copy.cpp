@@ -1,25 +1,20 @@
 // Start-up and exit reach the vehicle files through here (see files_working_copy.h).
 #include "screens/files_working_copy.h"
 
-#include <iostream>
-
 #include "core/start_mode.h"
 #include "files/saving.h"
 #include "files/working_copy.h"
-#include "platform/unattended_dialogs.h"
 #include "screens/app_state.h"
 
 namespace ovw {
 
 namespace {
 
-// File routines need someone to ask; with no desktop (the automatic modes) questions take
-// their default answer.
+// File routines ask through the state's dialogs; with no desktop (the automatic modes) those are
+// the person-free ones, whose questions take their default answer.
 template <typename Fn>
 auto WithContext(AppState& state, Fn&& fn) {
-  UnattendedDialogs unattended(std::cerr);
-  Dialogs& dialogs = state.ports.dialogs ? *state.ports.dialogs : static_cast<Dialogs&>(unattended);
-  FileContext ctx{state.core.folder, state.core.specs, state.files, dialogs};
+  FileContext ctx{state.core.folder, state.core.specs, state.files, *state.ports.dialogs};
   return fn(ctx);
 }
 
@@ -52,7 +47,7 @@ WorkingCopyWrite FilesWorkingCopy::WriteWorkingCopy() {
 void FilesWorkingCopy::SaveVehicleToLibrary() {
   WithContext(state_, [&](FileContext& ctx) {
     // An untitled vehicle has no library name yet: ask for one, as Save As does.
-    if (ctx.specs.files[kKindVehicle].path.empty() && state_.ports.fileDialogs) {
+    if (ctx.specs.files[kKindVehicle].path.empty()) {
       auto target = state_.ports.fileDialogs->SaveToLibrary(kKindVehicle);
       if (!target) return WriteStatus::Cancelled;
       return SaveAsFile(ctx, kKindVehicle, *target);

@@ -1,8 +1,6 @@
 // Lap calculations on the program's state (see lap_calculation.h).
 #include "screens/lap_calculation.h"
 
-#include "files/batch_dialogs.h"
-
 namespace ovw {
 
 namespace {
@@ -18,19 +16,18 @@ AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool 
     : app_(app),
       view_(view),
       keepHistory_(keepHistory),
-      recorder_(app.history, FilesOf(app, DialogsOf()), app.lap.results, app.core.config, historyLockHeld) {}
+      recorder_(app.history, FilesOf(app, *app.ports.dialogs), app.lap.results, app.core.config,
+                historyLockHeld) {}
 
 LapContext AppLapCalculation::Context() {
-  Progress& progress = app_.ports.progress ? *app_.ports.progress : silentProgress_;
-  Clock* clock = app_.ports.clock ? app_.ports.clock : &systemClock_;
   return LapContext{app_.core.specs,
                     app_.core.folder,
                     app_.core.startMode,
                     app_.sim,
                     app_.lap,
-                    DialogsOf(),
-                    progress,
-                    clock,
+                    *app_.ports.dialogs,
+                    *app_.ports.progress,
+                    *app_.ports.clock,
                     keepHistory_ ? &recorder_ : nullptr,
                     view_};
 }
@@ -48,9 +45,7 @@ CalculationOutcome AppLapCalculation::Calculate() {
 }
 
 RetrieveResult RetrieveHistoryTest(AppState& app, int index) {
-  BatchDialogs quiet;
-  Dialogs& dialogs = app.ports.dialogs ? *app.ports.dialogs : quiet;
-  return RetrieveHistoryTest(app.history, FilesOf(app, dialogs), app.ports.fileDialogs, index);
+  return RetrieveHistoryTest(app.history, FilesOf(app, *app.ports.dialogs), *app.ports.fileDialogs, index);
 }
 
 }  // namespace ovw

@@ -1,10 +1,7 @@
 // Lap calculations on the program's state: the run end wired to the history log, the ports
-// taken from the state (with quiet stand-ins where a port is missing), and retrieving a test
-// from the history log.
+// taken from the state, and retrieving a test from the history log.
 #pragma once
 
-#include "files/batch_dialogs.h"
-#include "platform/system_ports.h"
 #include "results/history_recorder.h"
 #include "screens/app_state.h"
 #include "sim/lap_simulation.h"
@@ -29,14 +26,10 @@ class AppLapCalculation : public LapRunner {
 
  private:
   LapContext Context();
-  Dialogs& DialogsOf() { return app_.ports.dialogs ? *app_.ports.dialogs : batchDialogs_; }
 
   AppState& app_;
   CalculationView* view_;
   bool keepHistory_;
-  BatchDialogs batchDialogs_;
-  SilentProgress silentProgress_;
-  SystemClock systemClock_;
   HistoryRecorder recorder_;
 };
 

@@ -41,7 +41,7 @@ bool SaveChangesBeforeReplacing(AppState& state, int kind, const std::string& di
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::No) return true;
   // The waiting action runs only when the save window really saved.
-  return state.ports.fileDialogs && state.ports.fileDialogs->SaveToLibrary(kind).has_value();
+  return state.ports.fileDialogs->SaveToLibrary(kind).has_value();
 }
 
 bool OpenSpecFile(AppState& state, int kind, const fs::path& path) {
@@ -129,7 +129,6 @@ void OpenLibraryWindow::Delete() {
 }
 
 bool OpenLibraryWindow::Advanced() {
-  if (!state_.ports.fileDialogs) return false;
   EnsureLibraryFolder(state_.core.folder, kind_, examples_);
   std::optional<std::string> path = state_.ports.fileDialogs->ChooseOpenFile(
       kOpenAFileTitle, LibraryFolder(state_.core.folder, kind_, examples_).string(), kAllFilesFilter);
@@ -168,7 +167,6 @@ SaveDialogResult SaveLibraryWindow::Ok(const std::string& typedName) {
 }
 
 bool SaveLibraryWindow::Advanced() {
-  if (!state_.ports.fileDialogs) return false;
   EnsureLibraryFolder(state_.core.folder, kind_, false);
   fs::path start = LibraryFolder(state_.core.folder, kind_, false) / OfferedName();
   std::optional<std::string> path =
@@ -204,7 +202,6 @@ fs::path RemovableMediaFolder(const std::string& homeFolder, const std::string& 
 }
 
 bool OpenVehicleFromRemovable(AppState& state, const fs::path& mediaFolder) {
-  if (!state.ports.fileDialogs) return false;
   std::optional<std::string> path =
       state.ports.fileDialogs->ChooseOpenFile(kOpenAFileTitle, mediaFolder.string(), kAllFilesFilter);
   if (!path || path->empty()) return false;
@@ -213,7 +210,6 @@ bool OpenVehicleFromRemovable(AppState& state, const fs::path& mediaFolder) {
 }
 
 bool SaveVehicleToRemovable(AppState& state, const fs::path& mediaFolder) {
-  if (!state.ports.fileDialogs) return false;
   Dialogs& dialogs = *state.ports.dialogs;
   const std::string& drive = state.core.config.floppyDrive;
   if (!drive.empty() && drive[0] > 'B') dialogs.Message("", kCdWritingNote, Icon::Information);

@@ -39,7 +39,6 @@ void MainCommands::Replaced() {
 }
 
 bool MainCommands::OpenVehicleLibrary(bool examples) {
-  if (!state_.ports.fileDialogs) return false;
   bool opened = state_.ports.fileDialogs->OpenFromLibrary(kKindVehicle, examples).has_value();
   if (opened) Replaced();
   return opened;
@@ -70,7 +69,7 @@ void MainCommands::SaveVehicle() {
 }
 
 void MainCommands::SaveVehicleAs() {
-  if (state_.ports.fileDialogs && state_.ports.fileDialogs->SaveToLibrary(kKindVehicle)) Replaced();
+  if (state_.ports.fileDialogs->SaveToLibrary(kKindVehicle)) Replaced();
 }
 
 void MainCommands::NewVehicle() {
@@ -82,7 +81,7 @@ void MainCommands::NewVehicle() {
     switch (dialogs.Ask(kSaveInputsTitle, kSaveInputsText, Buttons::YesNoCancel, Answer::Yes)) {
       case Answer::Yes:
         // Erased only once the specs are safely in a file.
-        if (!state_.ports.fileDialogs || !state_.ports.fileDialogs->SaveToLibrary(kKindVehicle)) return;
+        if (!state_.ports.fileDialogs->SaveToLibrary(kKindVehicle)) return;
         break;
       case Answer::No:
         break;
@@ -112,9 +111,7 @@ void MainCommands::PrintBlankWorksheet() {
   state_.ports.dialogs->Message(kPrintBlankWorksheetTitle, PrintBlankWorksheetText(), Icon::Information);
 }
 
-void MainCommands::PrinterSetup() {
-  if (state_.ports.printer) state_.ports.printer->Setup();
-}
+void MainCommands::PrinterSetup() { state_.ports.printer->Setup(); }
 
 void MainCommands::CalculateLapTimes() {
   state_.core.specs.fileKind = kKindVehicle;

@@ -27,7 +27,7 @@ void ResultsWindow::ShowResults() {
 
   view_.SetTorqwellVisible(TorqwellVisible());
   view_.SetCaption("");
-  const auto now = state_.ports.clock ? state_.ports.clock->Now() : std::chrono::system_clock::now();
+  const auto now = state_.ports.clock->Now();
   view_.SetRunLine(ResultsRunLine(state_.core.specs, now));
   results.grid = BuildResultsGrid(state_.lap.results);
   results.gridFilled = true;

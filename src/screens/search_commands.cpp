@@ -6,8 +6,7 @@
 namespace ovw {
 
 FileContext WorkingCopyRestorePoint::Files() {
-  Dialogs& dialogs = app_.ports.dialogs ? *app_.ports.dialogs : quiet_;
-  return FileContext{app_.core.folder, app_.core.specs, app_.files, dialogs};
+  return FileContext{app_.core.folder, app_.core.specs, app_.files, *app_.ports.dialogs};
 }
 
 bool WorkingCopyRestorePoint::Write() {
@@ -25,8 +24,8 @@ void WorkingCopyRestorePoint::ReadBack() {
 int AppSearchLaps::CalculateLap() { return LapRowForSearch(calculation_.Calculate()); }
 
 SearchEnv AppSearchEnv(AppState& app, MatchEndView* matchEndView) {
-  return SearchEnv{app.core.specs,  app.lap.search,    app.sim.estimatedCurve, app.lap.results,
-                   app.core.folder, app.ports.dialogs, app.ports.progress,     matchEndView};
+  return SearchEnv{app.core.specs,  app.lap.search,     app.sim.estimatedCurve, app.lap.results,
+                   app.core.folder, *app.ports.dialogs, *app.ports.progress,    matchEndView};
 }
 
 bool FindBestGearRatio(AppState& app, CalculationView* view) {

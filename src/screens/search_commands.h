@@ -3,7 +3,6 @@
 // program's lap calculation and the match undone from the working copy.
 #pragma once
 
-#include "files/batch_dialogs.h"
 #include "screens/app_state.h"
 #include "screens/lap_calculation.h"
 #include "sim/search.h"
@@ -24,7 +23,6 @@ class WorkingCopyRestorePoint : public MatchRestorePoint {
 
   AppState& app_;
   ChangedFlags flagsBefore_;
-  BatchDialogs quiet_;
 };
 
 // The laps a search asks for, run by the program's calculation. A run that did not finish (the

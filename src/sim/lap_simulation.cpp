@@ -934,7 +934,7 @@ void LapRun::RunEnd() {
   test.infield = specs_.Text(kTrackInfieldWidth);
   test.banking = specs_.Text(kTrackBanking);
   test.averageMph = summary.averageMphText;
-  test.when = ctx_.clock ? ctx_.clock->Now() : std::chrono::system_clock::now();
+  test.when = ctx_.clock.Now();
   ctx_.listener->LapRunEnded(test);
 }
 

@@ -20,7 +20,7 @@
 namespace ovw {
 
 // Everything a lap calculation reads and changes. The listener and view may be absent (a
-// search's own runs, tests).
+// search's own runs, a sweep, tests); the ports may not.
 struct LapContext {
   SpecStore& specs;
   const ProgramFolder& folder;
@@ -29,7 +29,7 @@ struct LapContext {
   LapState& lap;
   Dialogs& dialogs;
   Progress& progress;
-  Clock* clock = nullptr;
+  Clock& clock;
   LapRunListener* listener = nullptr;
   CalculationView* view = nullptr;
 };

@@ -51,9 +51,7 @@ std::string ItemText(const ProgramFolder& folder, SpecSlot slot, int index) {
   return (*items)[index];
 }
 
-void CloseProgress(SearchEnv& env) {
-  if (env.progress) env.progress->End();
-}
+void CloseProgress(SearchEnv& env) { env.progress.End(); }
 
 bool IsGearSearch(const SearchFlags& flags) { return flags.state == kSearchGearRunning; }
 bool IsMatchRunning(const SearchFlags& flags) { return std::abs(flags.state) == kSearchMatchRunning; }
@@ -142,13 +140,12 @@ void OfferFastestRatio(SearchEnv& env, FastestGearRecord& g) {
                            FormatNumber(NumericValue(best), "###.0") + kLineBreak + kLineBreak +
                            "Do you want to replace the current gear ratio of " + PlainNumber(g.startRatio) +
                            " with this ratio?";
-  const Answer answer = env.dialogs ? env.dialogs->Ask("Found 'Fastest' Ratio", text, Buttons::YesNo,
-                                                       Answer::Yes, Icon::Question)
-                                    : Answer::No;
+  const Answer answer =
+      env.dialogs.Ask("Found 'Fastest' Ratio", text, Buttons::YesNo, Answer::Yes, Icon::Question);
   if (answer == Answer::Yes) {
     g.accepted = true;
     env.specs.SetText(kAxleRatio, best);
-    if (env.dialogs) env.dialogs->Message("", "Rear Axle Ratio in Vehicle Specs menu set to " + best);
+    env.dialogs.Message("", "Rear Axle Ratio in Vehicle Specs menu set to " + best);
   } else {
     // The ratio goes back exactly as the racer had written it.
     env.specs.SetText(kAxleRatio, g.startRatioText);
@@ -492,7 +489,7 @@ double SearchStep(SearchEnv& env, SearchRecords& records, int lastResultRow) {
   }
 
   // Stop test: a run abandoned, cancelled or refused by the input checks ends the search.
-  if (env.progress && env.progress->Cancelled()) flags.cancel = true;
+  if (env.progress.Cancelled()) flags.cancel = true;
   if (lastResultRow < kFewestRows || flags.cancel) {
     CloseProgress(env);
     if (IsGearSearch(flags)) env.specs.SetText(kAxleRatio, records.gear.startRatioText);
@@ -534,8 +531,7 @@ bool FindBestGearRatio(SearchEnv& env, SearchRecords& records, LapRunner& runner
           "feature.  This especially includes the power curve and the shape of the power curve AFTER the HP peak, "
           "and available tire traction.") +
       kLineBreak + kLineBreak + "Are these specs accurate now?";
-  if (!env.dialogs) return false;
-  if (env.dialogs->Ask("Look For 'Fastest' Gear Ratio", text, Buttons::YesNo, Answer::Yes, Icon::Question) !=
+  if (env.dialogs.Ask("Look For 'Fastest' Gear Ratio", text, Buttons::YesNo, Answer::Yes, Icon::Question) !=
       Answer::Yes)
     return false;
   env.specs.fileKind = kKindVehicle;
@@ -552,13 +548,13 @@ MatchCommandResult MatchLapTimes(SearchEnv& env, SearchRecords& records, LapRunn
   };
   auto refuse = [&](int spec) {
     result.message = caption(spec) + " must be specified before performance can be matched.";
-    if (env.dialogs) env.dialogs->Message("", result.message);
+    env.dialogs.Message("", result.message);
     return result;
   };
 
   auto refuseWith = [&](std::string message) {
     result.message = std::move(message);
-    if (env.dialogs) env.dialogs->Message("", result.message);
+    env.dialogs.Message("", result.message);
     return result;
   };
 

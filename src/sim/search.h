@@ -131,15 +131,15 @@ class MatchEndView {
 
 // ---- The step ---------------------------------------------------------------------------------
 
-// What a search works on. The pointers may be null where nobody is to be told (no window).
+// What a search works on. The match-end view may be absent (the gear search has none).
 struct SearchEnv {
   SpecStore& specs;
   SearchFlags& flags;
   EstimatedCurve& estimatedCurve;
   const LapResults& results;
   const ProgramFolder& folder;  // pick-list items
-  Dialogs* dialogs = nullptr;
-  Progress* progress = nullptr;
+  Dialogs& dialogs;
+  Progress& progress;
   MatchEndView* matchEndView = nullptr;
 };
 

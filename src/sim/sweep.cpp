@@ -84,7 +84,7 @@ class SweepWorker {
     sim_.inputChecks = InputCheckMemory{};
     lap_.search = SearchFlags{};
 
-    LapContext ctx{specs_, request_.folder, StartMode::kNormal, sim_, lap_, dialogs_, progress_};
+    LapContext ctx{specs_, request_.folder, StartMode::kNormal, sim_, lap_, dialogs_, progress_, clock_};
     const CalculationOutcome out = CalculatePerformance(ctx);
     if (out.status != CalculationStatus::kOk) {
       run.status =
@@ -110,6 +110,7 @@ class SweepWorker {
   LapState lap_;
   SweepDialogs dialogs_;
   SilentProgress progress_;
+  SystemClock clock_;
 };
 
 }  // namespace

@@ -9,20 +9,11 @@
 namespace ovw {
 
 TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor) {
-  PreparedCurve prepared = PreparePowerCurve(table);
-  TorqueCurve curve;
-  curve.n = prepared.n;
-  curve.peakHp = prepared.peakHp;
-  curve.rpmAtPeakHp = prepared.rpmAtPeakHp;
-  curve.peakTorque = prepared.peakTorque;
-  curve.rpmAtPeakTorque = prepared.rpmAtPeakTorque;
-  curve.upperRpm = prepared.upperRpm;
-  curve.lowerRpm = 500;
+  TorqueCurve curve = PreparePowerCurve(table);
   const double factor = FiniteOr(correctionFactor, 1);
-  for (int i = 0; i <= prepared.n; ++i) {
-    curve.points[i].rpm = prepared.points[i].rpm;
+  for (int i = 0; i <= curve.n; ++i) {
     // A torque no engine has (from a damaged file) is held within the model's range.
-    curve.points[i].torque = ModelRange(prepared.points[i].torque * factor);
+    curve.points[i].torque = ModelRange(curve.points[i].torque * factor);
   }
   return curve;
 }

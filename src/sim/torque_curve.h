@@ -3,33 +3,13 @@
 // at any engine RPM; and the engine's rotating inertia. Units: RPM, lb-ft, HP, cubic inches.
 #pragma once
 
-#include <array>
-
 #include "core/power_curve.h"
 #include "core/spec_store.h"
 
 namespace ovw {
 
-// The prepared curve, held in a fixed array (no allocation while a lap is stepped).
-struct TorqueCurve {
-  // Points 0..n: 0 the low point, 1..n-1 the entered rows in RPM order, n the end point; torques
-  // already multiplied by the correction factor.
-  std::array<CurvePoint, kPowerCurveRows + 2> points{};
-  int n = 1;
-  // Peaks as entered in the table (not scaled).
-  double peakHp = 0;
-  double rpmAtPeakHp = 0;
-  double peakTorque = 0;
-  double rpmAtPeakTorque = 4000;
-  double upperRpm = 800;  // engine upper limit: highest entered RPM + 300 (the end point)
-  double lowerRpm = 500;  // the constant lower RPM limit handed out with the curve
-
-  // Highest RPM entered in the table (point n - 1; the low point when nothing was entered).
-  double HighestEnteredRpm() const { return points[n - 1].rpm; }
-  double LowestEnteredRpm() const { return points[n > 1 ? 1 : 0].rpm; }
-};
-
-// Builds the curve from the table with the power correction factor. A row whose RPM repeats one
+// Builds the curve from the table with the power correction factor (the torques scaled, the peaks
+// as entered). A row whose RPM repeats one
 // already in the curve is moved up (Int(RPM + 1.5)) in the table as well.
 TorqueCurve BuildTorqueCurve(PowerCurveTable& table, double correctionFactor);
 

@@ -58,7 +58,7 @@ int RunDesktop(AppState& state, MainScreenHooks hooks, int& argc, char** argv) {
     window.StartUp();
   });
   const int status = app.exec();
-  state.ports = Ports{};
+  state.UseUnattendedPorts();
   return status;
 }
 

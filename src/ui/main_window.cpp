@@ -222,7 +222,7 @@ void MainWindow::BuildMenus() {
   command(file, "Print Blank Worksheet", "", [this] { commands_.PrintBlankWorksheet(); });
   command(file, "Windows Printer Setup", "", [this] {
     PrinterSetup();
-  })->setEnabled(state_.ports.printer != nullptr);
+  })->setEnabled(state_.ports.printer->Available());
   file->addSeparator();
   QAction* exitAction = file->addAction(QStringLiteral("E&xit Program"));
   exitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
@@ -503,7 +503,7 @@ CriticalProblemAnswer MainWindow::ShowCriticalProblem(const std::string& title, 
   buttons->addWidget(stop);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  print->setEnabled(state_.ports.printer != nullptr);
+  print->setEnabled(state_.ports.printer->Available());
   CriticalProblemAnswer answer = CriticalProblemAnswer::kCancel;
   connect(print, &QPushButton::clicked, &dialog, [this, &title, &text] {
     PrintDocument document;

@@ -103,7 +103,6 @@ void MainWindow::RefreshAfterVehicleChange() {
 }
 
 void MainWindow::ShowDocument(Document document) {
-  if (!state_.ports.launcher) return;
   if (!documents_) {
     fileSeek_ = std::make_unique<QtFileSeek>(*state_.ports.dialogs, state_.core.folder);
     documents_ = std::make_unique<DocumentOpener>(state_.core.config, state_.core.folder,
@@ -114,7 +113,7 @@ void MainWindow::ShowDocument(Document document) {
 
 void MainWindow::PrinterSetup() {
   // The orientation chosen last time is offered again, and the new choice kept.
-  RunPrinterSetup(state_.ports.printer, state_.core.config.printerOrientation);
+  RunPrinterSetup(*state_.ports.printer, state_.core.config.printerOrientation);
 }
 
 std::filesystem::path MainWindow::MediaFolder() const {

@@ -85,10 +85,10 @@ bool QtPrinter::PrintTo(QPrinter& printer, const PrintDocument& document) {
   return painter.end();
 }
 
-void RunPrinterSetup(Printer* printer, int& keptOrientation) {
-  auto* qt = dynamic_cast<QtPrinter*>(printer);
+void RunPrinterSetup(Printer& printer, int& keptOrientation) {
+  auto* qt = dynamic_cast<QtPrinter*>(&printer);
   if (!qt) {
-    if (printer) printer->Setup();
+    printer.Setup();
     return;
   }
   if (keptOrientation == 1 || keptOrientation == 2) qt->SetOrientation(keptOrientation);

@@ -31,6 +31,6 @@ class QtPrinter : public Printer {
 // "Windows Printer Setup" of every window: the printer window offering the orientation kept in
 // the configuration file (1 portrait, 2 landscape), and the new choice kept. A printer that is
 // not the desktop's just opens its setup.
-void RunPrinterSetup(Printer* printer, int& keptOrientation);
+void RunPrinterSetup(Printer& printer, int& keptOrientation);
 
 }  // namespace ovw

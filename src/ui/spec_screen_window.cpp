@@ -255,10 +255,10 @@ void SpecScreenWindow::showEvent(QShowEvent* event) {
 void SpecScreenWindow::OfferTip() {
   if (left_ || !isVisible()) return;
   CoreState& core = state_.core;
-  Random* random = state_.ports.random;
+  Random& random = *state_.ports.random;
   const std::vector<int> own = OwnTips();
   const int tip = ChooseSpecScreenTip(core.config.tips, core.specScreenTips, core.config.beginnerLevel == 1,
-                                      model_.Menu(), own, [random] { return random ? random->Next() : 0.0; });
+                                      model_.Menu(), own, [&random] { return random.Next(); });
   if (tip < 0) return;
   ChildWindowGuard guard(*this);
   Dialogs& dialogs = *state_.ports.dialogs;
@@ -307,7 +307,7 @@ void SpecScreenWindow::Print(const std::string& componentComment) {
   model_.Store();
   ChildWindowGuard guard(*this);
   std::optional<std::string> comment = AskPrintedComment(*state_.ports.dialogs);
-  if (!comment || !state_.ports.printer || !state_.ports.clock) return;
+  if (!comment) return;
   const std::string footer = PrintFooter(state_.core.specs.DisplayName(kKindVehicle), *state_.ports.clock,
                                          *comment, componentComment);
   PrintDocument document;
@@ -354,7 +354,7 @@ PrintPage SpecScreenWindow::RenderForPrint(const std::string& footer) {
 void SpecScreenWindow::PrinterSetup() {
   if (!CommitEntry()) return;
   ChildWindowGuard guard(*this);
-  RunPrinterSetup(state_.ports.printer, state_.core.config.printerOrientation);
+  RunPrinterSetup(*state_.ports.printer, state_.core.config.printerOrientation);
 }
 
 bool SpecScreenWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text_number.h"
-#include "files/batch_dialogs.h"
 #include "files/batch_read.h"
 #include "files/vehicle_file.h"
+#include "platform/unattended_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace ovw::test {
@@ -54,7 +54,7 @@ class SearchCliTest : public ::testing::Test {
     SpecStore specs = Read("XOVWDATA/Super-Late-Model");
     specs.SetText(menu, spec, text);
     FilesState state;
-    BatchDialogs dialogs;
+    UnattendedDialogs dialogs;
     ProgramFolder folder(tmp.Path());
     FileContext fc{folder, specs, state, dialogs};
     ASSERT_EQ(WriteSpecFile(fc, kKindVehicle, SaveMode::SaveAs, tmp / rel), WriteStatus::Ok);

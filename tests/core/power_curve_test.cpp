@@ -7,7 +7,7 @@ namespace ovw {
 TEST(PowerCurve, OneRow) {
   PowerCurveTable t{};
   t[0] = {"2000", "300", "114"};
-  PreparedCurve c = PreparePowerCurve(t);
+  TorqueCurve c = PreparePowerCurve(t);
   ASSERT_EQ(c.n, 2);
   EXPECT_DOUBLE_EQ(c.points[0].rpm, 500);
   EXPECT_DOUBLE_EQ(c.points[0].torque, 150);
@@ -20,7 +20,7 @@ TEST(PowerCurve, OneRow) {
 
 TEST(PowerCurve, EmptyTable) {
   PowerCurveTable t{};
-  PreparedCurve c = PreparePowerCurve(t);
+  TorqueCurve c = PreparePowerCurve(t);
   EXPECT_EQ(c.n, 1);
   EXPECT_DOUBLE_EQ(c.points[0].rpm, 500);
   EXPECT_DOUBLE_EQ(c.points[0].torque, 0);
@@ -41,7 +41,7 @@ TEST(PowerCurve, BlankFieldsAndPeaks) {
   t[1] = {"5000", "400", "381"};
   t[2] = {"4000", "450", ""};  // after a valid row: its torque can be the peak
   t[3] = {"6000", "380", "434"};
-  PreparedCurve c = PreparePowerCurve(t);
+  TorqueCurve c = PreparePowerCurve(t);
   EXPECT_EQ(c.n, 3);
   EXPECT_DOUBLE_EQ(c.peakTorque, 450);
   EXPECT_DOUBLE_EQ(c.rpmAtPeakTorque, 4000);
@@ -58,7 +58,7 @@ TEST(PowerCurve, DuplicateRpmMovesUpInTable) {
   PowerCurvePeaks p = PeaksOf(t);
   EXPECT_EQ(t[1].rpm, "5000");  // PeaksOf leaves the table alone
   EXPECT_DOUBLE_EQ(p.peakHp, 381);
-  PreparedCurve c = PreparePowerCurve(t);
+  TorqueCurve c = PreparePowerCurve(t);
   EXPECT_EQ(t[1].rpm, "5001");
   EXPECT_DOUBLE_EQ(c.points[1].rpm, 4000);
   EXPECT_DOUBLE_EQ(c.points[2].rpm, 5000);

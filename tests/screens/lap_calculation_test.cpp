@@ -4,35 +4,12 @@
 
 #include "core/text_file.h"
 #include "files/saving.h"
+#include "screens_fixture.h"
 #include "support/lap_fixture.h"
 
 namespace ovw {
 
 namespace {
-
-class FakeFileDialogs : public FileDialogs {
- public:
-  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFromLibrary(int, bool) override { return std::nullopt; }
-  std::optional<std::string> SaveToLibrary(int kind) override {
-    ++saveDialogs;
-    savedKind = kind;
-    return saveTo;
-  }
-  std::optional<std::string> saveTo;
-  int saveDialogs = 0;
-  int savedKind = -1;
-};
 
 struct App {
   test::TempFolder temp;
@@ -40,7 +17,7 @@ struct App {
   test::ScriptedDialogs dialogs;
   test::CountingProgress progress;
   test::FixedClock clock;
-  FakeFileDialogs fileDialogs;
+  test::FakeFileDialogs fileDialogs;
   App() {
     temp.WithShippedData();
     app.core.folder = ProgramFolder(temp.Path());
@@ -180,11 +157,13 @@ TEST(HistoryRetrieve, ChangedSpecsAreOfferedASaveFirst) {
   // Yes, and the save dialog cancelled: nothing is retrieved.
   a.dialogs.Answering(Answer::Yes);
   EXPECT_EQ(RetrieveHistoryTest(a.app, 0), RetrieveResult::kCancelled);
-  EXPECT_EQ(a.fileDialogs.saveDialogs, 1);
-  EXPECT_EQ(a.fileDialogs.savedKind, kKindVehicle);
+  ASSERT_EQ(a.fileDialogs.calls.size(), 1u);
+  EXPECT_EQ(a.fileDialogs.calls[0].what, "library save");
+  EXPECT_EQ(a.fileDialogs.calls[0].title, std::to_string(kKindVehicle));
 
   // Yes and a name: saved there first, then retrieved.
-  a.fileDialogs.saveTo = (a.temp / "OVWDATA/Mine.QVK").string();
+  const std::string mine = (a.temp / "OVWDATA/Mine.QVK").string();
+  a.fileDialogs.saveToLibrary = [mine](int) { return std::optional<std::string>(mine); };
   std::filesystem::create_directories(a.temp / "OVWDATA");
   a.dialogs.Answering(Answer::Yes);
   EXPECT_EQ(RetrieveHistoryTest(a.app, 0), RetrieveResult::kRetrieved);

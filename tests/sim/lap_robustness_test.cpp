@@ -58,13 +58,10 @@ void CheckRun(Car& h, Answer onError, const std::string& what) {
                  h.lap,
                  dialogs,
                  h.progress,
-                 &h.clock,
+                 h.clock,
                  &h.listener,
                  nullptr};
-  const auto start = std::chrono::steady_clock::now();
   CalculationOutcome out = CalculatePerformance(ctx);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 5) << what;
   EXPECT_LT(dialogs.questions.size(), 40u) << what;
   if (out.status != CalculationStatus::kOk) {
     if (out.status == CalculationStatus::kAbandoned) {

@@ -33,7 +33,7 @@ struct SearchHarness : test::LapHarness {
   SearchRecords records;
   SearchEnv Env() {
     return SearchEnv{specs,  lap.search, sim.estimatedCurve, lap.results,
-                     folder, &dialogs,   &progress,          &matchEnd};
+                     folder, dialogs,    progress,           &matchEnd};
   }
   PerformanceCalculator Runner() {
     LapContext ctx = Context();

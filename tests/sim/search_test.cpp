@@ -163,7 +163,7 @@ SpecStore ExampleCar() {
 struct Harness {
   explicit Harness(const test::TempFolder& tmp, SpecStore start = ExampleCar())
       : specs(std::move(start)), folder(tmp.Path()) {}
-  SearchEnv Env() { return SearchEnv{specs, flags, curve, results, folder, &dialogs, &progress, &view}; }
+  SearchEnv Env() { return SearchEnv{specs, flags, curve, results, folder, dialogs, progress, &view}; }
 
   SpecStore specs;
   SearchFlags flags;

@@ -88,7 +88,7 @@ struct LapHarness {
     FillLateModel(specs);
   }
   LapContext Context() {
-    return LapContext{specs, folder, mode, sim, lap, dialogs, progress, &clock, &listener, nullptr};
+    return LapContext{specs, folder, mode, sim, lap, dialogs, progress, clock, &listener, nullptr};
   }
   CalculationOutcome Calculate() {
     LapContext ctx = Context();
