@@ -54,6 +54,50 @@ std::string WarningUpperLimit(float upper, std::string_view upperText) {
   return PlainNumberSingle(upper);
 }
 
+FractionEntry ReadFractionEntry(std::string_view entry) {
+  const std::string text = Trim(entry);
+  FractionEntry result;
+  size_t slash = text.find('/');
+  if (slash == std::string::npos) slash = text.find('\\');
+  if (slash == std::string::npos) {
+    result.value = NumericValue(text);
+    result.text = TrimmedNumber(result.value);
+    return result;
+  }
+  const std::string below = Trim(std::string_view(text).substr(slash + 1));
+  const double denominator = NumericValue(below);
+  if (!(denominator != 0) || !std::isfinite(denominator)) {
+    result.ok = false;
+    return result;
+  }
+  const size_t blank = text.find(' ');
+  if (blank != std::string::npos && blank < slash) {
+    const std::string wholeText = Trim(std::string_view(text).substr(0, blank));
+    const double whole = NumericValue(wholeText);
+    const double part =
+        NumericValue(std::string_view(text).substr(blank + 1, slash - blank - 1)) / denominator;
+    // "-1 1/2" is minus one and a half: the fraction goes the way of the whole number.
+    result.value = (whole < 0 || (whole == 0 && !wholeText.empty() && wholeText[0] == '-')) ? whole - part
+                                                                                            : whole + part;
+  } else {
+    result.value = NumericValue(std::string_view(text).substr(0, slash)) / denominator;
+  }
+  if (!std::isfinite(result.value)) {
+    result.ok = false;
+    return result;
+  }
+  std::string written = FormatNumber(result.value, "######.###");
+  if (!written.empty() && written.back() == '.') written.pop_back();
+  if (written.empty() || written == "-") written = "0";
+  result.text = written;
+  result.value = NumericValue(written);
+  return result;
+}
+
+std::string FractionWarningText(const std::string& caption, const std::string& fieldText) {
+  return caption + " = " + fieldText + ".  The number after the slash must be a number other than 0 .";
+}
+
 std::string RangeWarningText(const std::string& caption, const std::string& fieldText, float lower,
                              float upper, std::string_view upperText) {
   return caption + " = " + fieldText + ".  Value must be between " + WarningLowerLimit(lower) + " and " +
@@ -229,8 +273,16 @@ FieldLeaveResult SpecScreenModel::FocusLeft(int spec) {
   }
 
   const Entry entry = InterpretEntry(spec, f->text);
-  f->text = entry.text;
   result.checked = true;
+  if (!entry.ok) {
+    dialogs_.Message("Warning", FractionWarningText(f->caption, f->text), Icon::Warning);
+    f->text = f->previousText;
+    afterWarning_ = true;
+    result.accepted = false;
+    if (f->enabled && f->visible) result.focusBack = spec;
+    return result;
+  }
+  f->text = entry.text;
 
   if (RangeChecked(spec) && InLimits(spec)) {
     const SpecLimits& lim = store_.limits;

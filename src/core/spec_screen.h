@@ -30,6 +30,19 @@ double RoundHalfUp(double value);
 std::string WarningLowerLimit(float lower);
 std::string WarningUpperLimit(float upper, std::string_view upperText);
 
+// A typed measurement that may be a fraction: "1 3/4" (whole number, blank, fraction), "3/4" or
+// "7\8" (a backslash counts as a slash). The fraction takes the whole number's sign, so
+// "-1 1/2" is -1.5. An entry without a slash is its plain number. `ok` is false when the
+// number below the slash is 0 or no number at all.
+struct FractionEntry {
+  bool ok = true;
+  double value = 0;
+  std::string text;  // the entry rewritten: "1.75", ".75", "12"
+};
+FractionEntry ReadFractionEntry(std::string_view entry);
+// The "Warning" text for a fraction whose lower number is 0 or unreadable.
+std::string FractionWarningText(const std::string& caption, const std::string& fieldText);
+
 // The text of the range warning box titled "Warning".
 std::string RangeWarningText(const std::string& caption, const std::string& fieldText, float lower,
                              float upper, std::string_view upperText);
@@ -118,11 +131,11 @@ class SpecScreenModel {
   bool AfterWarning() const { return afterWarning_; }
 
   // Events from the widget.
-  void FocusEntered(int spec);
+  virtual void FocusEntered(int spec);
   // The person typed into a text field (every keystroke, or the whole new text). The changed
   // flags wait for the field to be left: only an accepted entry that differs is a change.
   void TextEdited(int spec, std::string text);
-  FieldLeaveResult FocusLeft(int spec);
+  virtual FieldLeaveResult FocusLeft(int spec);
   // The person chose an item of a pick-list. Ignored while the screen fills itself and while
   // the arrow keys are moving focus out of the list.
   void ItemChosen(int spec, int index);
@@ -149,6 +162,7 @@ class SpecScreenModel {
   struct Entry {
     double value = 0;
     std::string text;  // how the field is rewritten
+    bool ok = true;    // false: not a number the field can take (a fraction over 0)
   };
   // The number an entry stands for and the field's new text. By default the entry's numeric
   // value, rounded half up for whole-number specs, written in plain decimal form.

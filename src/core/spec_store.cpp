@@ -15,9 +15,11 @@ struct PickSpec {
   int menu;
   int spec;
 };
+// The front screen's first field (3, 0) is the right upper ball joint X, a measurement, so it is
+// no list: the suspension type has its own slot (3, 55).
 constexpr PickSpec kPickLists[] = {
-    {1, 0}, {1, 2}, {1, 3},  {2, 7},  {2, 8},  {2, 12}, {2, 14}, {3, 0}, {4, 0}, {5, 0}, {5, 5},
-    {5, 6}, {5, 7}, {5, 11}, {5, 12}, {5, 13}, {6, 0},  {6, 6},  {6, 7}, {6, 8}, {7, 3}, {7, 4},
+    {1, 0}, {1, 2},  {1, 3},  {2, 7},  {2, 8}, {2, 12}, {2, 14}, {4, 0}, {5, 0}, {5, 5}, {5, 6},
+    {5, 7}, {5, 11}, {5, 12}, {5, 13}, {6, 0}, {6, 6},  {6, 7},  {6, 8}, {7, 3}, {7, 4},
 };
 
 constexpr int kFrontResultFields[] = {32, 33, 35, 36, 38, 40, 41, 42, 44, 45, 47, 49};

@@ -6,6 +6,7 @@
 
 #include "core/config_file.h"
 #include "screens/main_screen_texts.h"
+#include "suspension/suspension_config.h"
 
 namespace ovw {
 
@@ -205,6 +206,8 @@ void MainScreen::WriteSettingsFiles() {
   Dialogs& dialogs = *state_.ports.dialogs;
   // The next start learns whether the vehicle on the screen differs from its library copy.
   core.config.vehicleChanged = core.specs.changed.vehicle;
+  // The suspension screens' settings, once they have been read this run.
+  if (state_.suspension.settingsRead) SuspensionToConfig(state_.suspension, core.config);
   const auto configPath = core.folder.Path(kConfigFileName);
   // The history log's test files and the configuration change together, under the folder's lock.
   std::optional<FolderLock> lock = FolderLock::Acquire(core.folder.Path(kHistoryLockFileName));

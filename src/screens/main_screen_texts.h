@@ -41,6 +41,7 @@ const ButtonTexts& CommandButtonTexts(int index);
 constexpr int kSpecButtonCount = 5;
 constexpr int kSpecButtonEngine =
     0;  // spec buttons in order: Engine, Vehicle, Front, Rear, Running Conditions
+constexpr int kSpecButtonFront = 2;
 const ButtonTexts& SpecButtonTexts(int index);
 
 extern const char* const kHelpLineOnLoad;

@@ -50,6 +50,7 @@ struct FrontScreenOptions {
   bool drawBig = false;
   bool darkBackground = false;
   bool extensionLines = false;
+  bool showSpindleAngle = false;  // the front screen's spindle angle row
 };
 
 // A result label placed around the front picture.

@@ -8,6 +8,7 @@ void SuspensionFromConfig(const ConfigFile& config, SuspensionState& state) {
   o.armEntryMode = config.frontArmEntryMode == 1 ? 1 : 0;
   o.extensionLines = config.extensionLinesShown != 0;
   o.darkBackground = config.frontDarkGrey == 1;
+  o.showSpindleAngle = config.frontShowsSpindleAngle == 1;
   o.gainDefinition.on = config.camberGainDisplay != 0;
   o.gainDefinition.dive = config.camberGainTexts[0];
   o.gainDefinition.roll = config.camberGainTexts[1];
@@ -25,6 +26,7 @@ void SuspensionToConfig(const SuspensionState& state, ConfigFile& config) {
   config.frontArmEntryMode = o.armEntryMode;
   config.extensionLinesShown = o.extensionLines ? 1 : 0;
   config.frontDarkGrey = o.darkBackground ? 1 : 0;
+  config.frontShowsSpindleAngle = o.showSpindleAngle ? 1 : 0;
   config.camberGainDisplay = o.gainDefinition.on ? 1 : 0;
   config.camberGainTexts = {o.gainDefinition.dive, o.gainDefinition.roll};
   RcTableConfigFields f = RcTableToConfig(state.rcTable);

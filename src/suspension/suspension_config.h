@@ -8,7 +8,7 @@
 
 namespace ovw {
 
-// Fields 26, 27, 29 and 33 into the front options, and 42 to 46 into the table.
+// Fields 26, 27, 29, 33 and 34 into the front options, and 42 to 46 into the table.
 void SuspensionFromConfig(const ConfigFile& config, SuspensionState& state);
 // The same fields from the state, for writing at exit.
 void SuspensionToConfig(const SuspensionState& state, ConfigFile& config);

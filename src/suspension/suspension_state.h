@@ -11,6 +11,9 @@ namespace ovw {
 struct SuspensionState {
   FrontGeometryState front;
   RollCentreTableState rcTable;
+  // The settings kept between runs were read from the configuration (on the front screen's
+  // first opening); only then are they written back at exit.
+  bool settingsRead = false;
 };
 
 }  // namespace ovw

@@ -120,12 +120,13 @@ void MainWindow::BuildWindow() {
     button->setObjectName(QStringLiteral("SpecButton%1").arg(i));
     button->setToolTip(Q(t.toolTip));
     button->setMinimumHeight(40);
-    button->setEnabled(i == kSpecButtonEngine);
+    button->setEnabled(i == kSpecButtonEngine || i == kSpecButtonFront);
     button->installEventFilter(this);
     specButtons_[i] = button;
     left->addWidget(button);
   }
   connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
+  connect(specButtons_[kSpecButtonFront], &QPushButton::clicked, this, [this] { OpenFrontScreen(); });
   helpBox_ = MakeHelpBox(central, 150);
   left->addWidget(helpBox_, 1);
   auto* leftBox = new QWidget(central);

@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   SpecScreenWindow* OpenSpecScreen() const { return specScreen_; }
   // Spec button 0: the Engine Specs screen.
   void OpenEngineScreen();
+  // Spec button 2: the Front Suspension Specs screen.
+  void OpenFrontScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +59,9 @@ class MainWindow : public QMainWindow, private MainScreenView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows a spec screen that was just made, closing the one open before (false: it stayed).
+  bool PrepareSpecScreen();
+  void ShowSpecScreen(SpecScreenWindow* screen);
   // MainScreenView
   void SetTitle(const std::string& title) override;
   void SetHelpLine(const std::string& text) override;

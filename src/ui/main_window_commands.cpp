@@ -9,6 +9,7 @@
 #include "screens/library_windows.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
+#include "ui/front_screen_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_printer.h"
@@ -78,9 +79,19 @@ void MainWindow::WireCommandButtons() {
 }
 
 void MainWindow::OpenEngineScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new EngineScreenWindow(state_, this));
+}
+
+void MainWindow::OpenFrontScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new FrontScreenWindow(state_, this));
+}
+
+bool MainWindow::PrepareSpecScreen() {
   StoreComment();
-  if (!CloseSpecScreen()) return;
-  auto* screen = new EngineScreenWindow(state_, this);
+  return CloseSpecScreen();
+}
+
+void MainWindow::ShowSpecScreen(SpecScreenWindow* screen) {
   screen->setAttribute(Qt::WA_DeleteOnClose);
   // Back on the main window, its summary shows what the screen changed.
   connect(screen, &QObject::destroyed, this, [this] {

@@ -64,46 +64,54 @@ void SpecScreenWindow::BuildFields() {
   fieldGrid_->setColumnStretch(2, 1);
   int row = 0;
   for (const SpecField& f : model_.Fields()) {
-    auto* caption = new QLabel(grid);
-    caption->setObjectName(QStringLiteral("SpecName%1").arg(f.spec));
-    caption->installEventFilter(this);
-    QWidget* editor = nullptr;
-    switch (f.kind) {
-      case SpecFieldKind::kPickList: {
-        auto* combo = new QComboBox(grid);
-        combo->setObjectName(QStringLiteral("cmbSpecData%1").arg(f.spec));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        const int spec = f.spec;
-        connect(combo, &QComboBox::activated, this, [this, spec](int index) {
-          if (refilling_) return;
-          model_.ItemChosen(spec, index);
-          RefreshFromModel();
-        });
-        editor = combo;
-        break;
-      }
-      case SpecFieldKind::kText: {
-        auto* edit = new QLineEdit(grid);
-        edit->setObjectName(QStringLiteral("SpecData%1").arg(f.spec));
-        const int spec = f.spec;
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, spec](const QString& text) { model_.TextEdited(spec, S(text)); });
-        editor = edit;
-        break;
-      }
-      case SpecFieldKind::kDisplay:
-        editor = new QLabel(grid);
-        editor->setObjectName(QStringLiteral("SpecData%1").arg(f.spec));
-        break;
-    }
-    editor->installEventFilter(this);
+    auto [caption, editor] = MakeField(f.spec, grid, true);
     fieldGrid_->addWidget(caption, row, 0);
     fieldGrid_->addWidget(editor, row, 1);
-    editors_[f.spec] = editor;
-    captions_[f.spec] = caption;
     ++row;
   }
   body_->addWidget(grid);
+}
+
+std::pair<QLabel*, QWidget*> SpecScreenWindow::MakeField(int spec, QWidget* parent, bool withCaption) {
+  const SpecField* f = model_.Field(spec);
+  if (!f) return {nullptr, nullptr};
+  QLabel* caption = nullptr;
+  if (withCaption) {
+    caption = new QLabel(parent);
+    caption->setObjectName(QStringLiteral("SpecName%1").arg(spec));
+    caption->installEventFilter(this);
+  }
+  QWidget* editor = nullptr;
+  switch (f->kind) {
+    case SpecFieldKind::kPickList: {
+      auto* combo = new QComboBox(parent);
+      combo->setObjectName(QStringLiteral("cmbSpecData%1").arg(spec));
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      connect(combo, &QComboBox::activated, this, [this, spec](int index) {
+        if (refilling_) return;
+        model_.ItemChosen(spec, index);
+        RefreshFromModel();
+      });
+      editor = combo;
+      break;
+    }
+    case SpecFieldKind::kText: {
+      auto* edit = new QLineEdit(parent);
+      edit->setObjectName(QStringLiteral("SpecData%1").arg(spec));
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, spec](const QString& text) { model_.TextEdited(spec, S(text)); });
+      editor = edit;
+      break;
+    }
+    case SpecFieldKind::kDisplay:
+      editor = new QLabel(parent);
+      editor->setObjectName(QStringLiteral("SpecData%1").arg(spec));
+      break;
+  }
+  editor->installEventFilter(this);
+  editors_[spec] = editor;
+  captions_[spec] = caption;
+  return {caption, editor};
 }
 
 QWidget* SpecScreenWindow::FieldWidget(int spec) const {
@@ -129,9 +137,12 @@ void SpecScreenWindow::RefreshFromModel() {
   for (const SpecField& f : model_.Fields()) {
     QLabel* caption = captions_[f.spec];
     QWidget* editor = editors_[f.spec];
-    caption->setText(Q(f.caption));
+    if (!editor) continue;
+    if (caption) {
+      caption->setText(Q(f.caption));
+      caption->setVisible(f.visible);
+    }
     editor->setAccessibleName(Q(f.caption));
-    caption->setVisible(f.visible);
     editor->setVisible(f.visible);
     editor->setEnabled(f.enabled);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -216,6 +227,7 @@ bool SpecScreenWindow::Back() {
   if (!CommitEntry()) return false;
   {
     ChildWindowGuard guard(*this);
+    if (!ReadyToLeave()) return false;
     LeaveScreen();
   }
   left_ = true;
@@ -231,6 +243,10 @@ void SpecScreenWindow::closeEvent(QCloseEvent* event) {
       return;
     }
     ChildWindowGuard guard(*this);
+    if (!ReadyToLeave()) {
+      event->ignore();
+      return;
+    }
     LeaveScreen();
     left_ = true;
   }
@@ -266,7 +282,7 @@ void SpecScreenWindow::OfferTip() {
     OfferIntroToChangingSpecs(core.config.tips, dialogs, this);
     return;
   }
-  std::vector<QWidget*> targets{menuBar()};
+  std::vector<QWidget*> targets = TipTargets(tip);
   if (tip == kTipInputHelp) {
     // The help of one field stands in the help box while the tip points at it.
     if (const SpecField* f = model_.Field(TipZeroField())) {
@@ -278,6 +294,8 @@ void SpecScreenWindow::OfferTip() {
   QtTipDisplay display(dialogs, this, targets);
   ShowHelpTip(core.config.tips, display, tip);
 }
+
+std::vector<QWidget*> SpecScreenWindow::TipTargets(int) { return {menuBar()}; }
 
 void SpecScreenWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

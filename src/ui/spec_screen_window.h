@@ -82,12 +82,19 @@ class SpecScreenWindow : public QMainWindow {
  protected:
   // Lays out the model's fields as caption and field rows (the model must be built by now).
   void BuildFields();
+  // Makes one field's editor (entry box, pick-list or display) with its caption label, or none
+  // when the screen shows its own row and column headings, and ties them to the model; the
+  // screen places them in its own layout.
+  std::pair<QLabel*, QWidget*> MakeField(int spec, QWidget* parent, bool withCaption);
   // Puts the help box and the printed footer under the screen's widgets and fills the fields.
   void FinishLayout();
   // The grid of caption and field rows, and the column under it where the screen adds its own
   // widgets.
   QGridLayout* FieldGrid() const { return fieldGrid_; }
   QVBoxLayout* Body() const { return body_; }
+  // Asked before the screen is left (Back, Esc, closing), after the entry in progress was
+  // checked: false keeps the screen open.
+  virtual bool ReadyToLeave() { return true; }
   // The screen's own leaving work after the entry in progress was checked (default: store).
   virtual void LeaveScreen();
   // The screen's own entry boxes (a table): check the focused one; false when refused.
@@ -95,6 +102,8 @@ class SpecScreenWindow : public QMainWindow {
   // The screen's own tips, in order; and the field whose help tip 0 puts in the help box.
   virtual std::vector<int> OwnTips() const { return {}; }
   virtual int TipZeroField() const { return -1; }
+  // What a tip window points at (default: the menu bar).
+  virtual std::vector<QWidget*> TipTargets(int tip);
   // Widgets hidden on paper (buttons).
   void HideWhenPrinting(QWidget* widget) { hiddenOnPaper_.push_back(widget); }
   // Stops every widget event and signal from reaching the model. A screen that owns its model

@@ -127,7 +127,7 @@ TEST(ShippedPickLists, EveryPickListSpecHasItsFile) {
       for (const auto& item : *items) EXPECT_FALSE(Trim(item).empty());
     }
   }
-  EXPECT_EQ(count, 22);
+  EXPECT_EQ(count, 21);
 }
 
 TEST(ShippedPickLists, EverySpecScreenOpensWithoutAMessage) {

@@ -9,6 +9,28 @@
 namespace ovw {
 namespace {
 
+TEST(FractionEntries, WholeNumbersAndFractionsBecomeDecimals) {
+  struct Case {
+    const char* typed;
+    bool ok;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1 3/4", true, 1.75, "1.75"},  {"3/4", true, 0.75, ".75"},     {"7\\8", true, 0.875, ".875"},
+      {"-1 1/2", true, -1.5, "-1.5"}, {" 2/3 ", true, 0.667, ".667"}, {"6/3", true, 2, "2"},
+      {"12.50", true, 12.5, "12.5"},  {"3/0", false, 0, ""},          {"1/x", false, 0, ""},
+      {"0/4", true, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    const FractionEntry e = ReadFractionEntry(c.typed);
+    EXPECT_EQ(e.ok, c.ok) << c.typed;
+    if (!c.ok) continue;
+    EXPECT_DOUBLE_EQ(e.value, c.value) << c.typed;
+    EXPECT_EQ(e.text, c.text) << c.typed;
+  }
+}
+
 TEST(WarningNumberForms, LimitsCarryTheirLeadingBlank) {
   struct Case {
     float value;

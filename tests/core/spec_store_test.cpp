@@ -13,6 +13,13 @@ TEST(SpecStore, SlotTable) {
   EXPECT_EQ(SlotOf(1, 8), -1);
   EXPECT_TRUE(IsPickList(2, 14));
   EXPECT_TRUE(IsPickList(7, 4));
+  // The right upper ball joint X is a measurement: clearing the vehicle leaves it empty, never
+  // "-1" (a joint across the centreline).
+  EXPECT_FALSE(IsPickList(3, 0));
+  SpecStore cleared;
+  cleared.SetText(3, 0, "27");
+  cleared.Clear(kKindVehicle);
+  EXPECT_EQ(cleared.Text(3, 0), "");
   EXPECT_FALSE(IsPickList(2, 13));
 }
 

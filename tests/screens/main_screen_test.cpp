@@ -407,6 +407,26 @@ TEST(MainScreenExit, NoAtSaveChangesRemembersTheChangeForTheNextStart) {
   EXPECT_EQ(ReadConfigFile(f.tmp / kConfigFileName).config.vehicleChanged, 1);
 }
 
+TEST(MainScreenExit, SuspensionSettingsAreWrittenOnceTheyWereRead) {
+  Fixture f;
+  f.dialogs.Answering(Answer::Yes);
+  f.state.suspension.front.options.showSpindleAngle = true;
+  f.state.suspension.front.options.darkBackground = true;
+  {
+    MainScreen screen(f.state, f.hooks, &f.view, ".");
+    EXPECT_EQ(screen.Exit(), ExitOutcome::kEnd);
+  }
+  // Never read this run (the front screen was not opened): the file keeps what it had.
+  EXPECT_EQ(ReadConfigFile(f.tmp / kConfigFileName).config.frontShowsSpindleAngle, 0);
+  f.state.suspension.settingsRead = true;
+  f.dialogs.Answering(Answer::Yes);
+  MainScreen screen(f.state, f.hooks, &f.view, ".");
+  EXPECT_EQ(screen.Exit(), ExitOutcome::kEnd);
+  const ConfigFile written = ReadConfigFile(f.tmp / kConfigFileName).config;
+  EXPECT_EQ(written.frontShowsSpindleAngle, 1);
+  EXPECT_EQ(written.frontDarkGrey, 1);
+}
+
 TEST(MainScreenExit, EngineProgramModeHandsBackToTorqwell) {
   Fixture f(StartMode::kEngineProgram);
   f.dialogs.Answering(Answer::Yes);

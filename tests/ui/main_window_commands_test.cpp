@@ -116,9 +116,10 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
     EXPECT_TRUE(w.CommandButtonAt(index)->isVisible()) << index;
     EXPECT_FALSE(w.CommandButtonAt(index)->isEnabled()) << index;
   }
-  // The engine screen works; the other spec screens are still to come.
-  EXPECT_TRUE(w.SpecButtonAt(kSpecButtonEngine)->isEnabled());
-  for (int spec = 1; spec < kSpecButtonCount; ++spec) EXPECT_FALSE(w.SpecButtonAt(spec)->isEnabled());
+  // The engine and front suspension screens work; the other spec screens are still to come.
+  for (int spec = 0; spec < kSpecButtonCount; ++spec)
+    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec == kSpecButtonEngine || spec == kSpecButtonFront)
+        << spec;
   EXPECT_FALSE(w.CommandButtonAt(kCmdTorqwell)->isVisible());
   auto* details = [&]() -> QPushButton* {
     for (auto* b : w.findChildren<QPushButton*>()) {
