@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/suspension_analysis.h"
+#include "calcmenus/calc_menu.h"
 #include "core/core_state.h"
 #include "files/files_state.h"
 #include "platform/unattended_ports.h"
@@ -34,6 +35,7 @@ struct AppState {
   ResultsState results;
   SuspensionState suspension;
   SuspensionAnalysisState analysis;
+  CalcMenuMemory calcMenus;  // shim choices per side, kept between openings
   UnattendedPorts unattendedPorts;
   Ports ports = unattendedPorts.AsPorts();
 };

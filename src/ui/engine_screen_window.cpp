@@ -19,6 +19,7 @@
 
 #include "core/help_pages.h"
 #include "screens/engine_import.h"
+#include "ui/calc_menu_window.h"
 #include "ui/comments_dialog.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
@@ -81,8 +82,7 @@ void EngineScreenWindow::BuildMenus() {
   add(file, "Print", [this] { Print(engine_->EngineComment()); });
 
   QMenu* calc = bar->addMenu(QStringLiteral("Calculate/Edit"));
-  // The power-curve calculation menu comes with the calculation menus.
-  calc->addAction(QStringLiteral("Calculate Power Curve"))->setEnabled(false);
+  add(calc, "Calculate Power Curve", [this] { RunEngineCommand([this] { OpenCalcMenu(state_, 6, this); }); });
   add(calc, "Add HP", [this] {
     RunCommand([this] { engine_->AddHp(); });
     RefreshFromModel();
@@ -118,7 +118,8 @@ void EngineScreenWindow::BuildEngineWidgets() {
   clc_ = new QPushButton(QStringLiteral("Clc"), central);
   clc_->setObjectName(QStringLiteral("ClcDisplacement"));
   clc_->setAccessibleName(QStringLiteral("Clc Cubic Inches"));
-  clc_->setEnabled(false);  // the displacement calculation menu comes with the calculation menus
+  connect(clc_, &QPushButton::clicked, this,
+          [this] { RunEngineCommand([this] { OpenCalcMenu(state_, 9, this); }); });
   clc_->setFixedWidth(clc_->fontMetrics().horizontalAdvance(QStringLiteral("Clc")) + 24);
   HideWhenPrinting(clc_);
   auto display = [&](const char* name) {

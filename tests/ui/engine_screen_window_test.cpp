@@ -81,9 +81,9 @@ TEST(EngineScreenWindow, OpensFromTheEngineButtonAndClosesWithBack) {
   EXPECT_EQ(screen->CellEdit(1, kColumnHp)->text(), QStringLiteral("381"));
   EXPECT_EQ(screen->CcDisplay()->text(), QStringLiteral("5867.6"));
   EXPECT_TRUE(screen->ClcButton()->isVisible());
-  EXPECT_FALSE(screen->ClcButton()->isEnabled());
+  EXPECT_TRUE(screen->ClcButton()->isEnabled());
   ASSERT_NE(screen->Action(QStringLiteral("Calculate Power Curve")), nullptr);
-  EXPECT_FALSE(screen->Action(QStringLiteral("Calculate Power Curve"))->isEnabled());
+  EXPECT_TRUE(screen->Action(QStringLiteral("Calculate Power Curve"))->isEnabled());
   EXPECT_FALSE(screen->FieldWidget(kEngineMethodSpec)->isVisible());
   EXPECT_EQ(screen->CellEdit(2, kColumnTorque)->accessibleName(), QStringLiteral("Tq row 3"));
   EXPECT_FALSE(f.state.core.specs.changed.vehicle);
