@@ -1,6 +1,6 @@
 // The small "Clc" button beside a spec that opens one of the calculation menus. Every spec
-// screen makes its Clc buttons here, so the buttons come alive in this one place once the
-// calculation menus are part of the program; until then they are shown and cannot be pressed.
+// screen makes its Clc buttons here; the button carries its menu's number (property
+// "calcMenu"), which the screen hands to SpecScreenWindow::RunCalcMenu when it is pressed.
 #pragma once
 
 #include <QPushButton>
@@ -9,7 +9,7 @@
 namespace ovw {
 
 // Whether the calculation menus can be opened from the spec screens.
-inline bool CalcMenusAvailable() { return false; }
+inline bool CalcMenusAvailable() { return true; }
 
 // A Clc button for calculation menu `calcMenu`, named after the spec it sits beside.
 inline QPushButton* MakeClcButton(QWidget* parent, int calcMenu, const QString& specCaption) {

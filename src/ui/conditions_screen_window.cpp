@@ -58,6 +58,8 @@ void ConditionsScreenWindow::Arrange() {
   moistureClc_ = MakeClcButton(area, MoistureCalcMenu(conditions_->Selected(kWeatherMethod.Spec())),
                                Q(conditions_->Field(moisture)->caption));
   HideWhenPrinting(moistureClc_);
+  connect(moistureClc_, &QPushButton::clicked, this,
+          [this] { RunCalcMenu(moistureClc_->property("calcMenu").toInt()); });
   grid->addWidget(moistureClc_, moisture, 2);
 
   // The plan of the track beside the fields, under the label that gives its straights.

@@ -67,6 +67,8 @@ std::string SystemDecimalPoint() { return S(QLocale::system().decimalPoint()); }
 
 }  // namespace
 
+MainWindow::~MainWindow() { ending_ = true; }
+
 MainWindow::MainWindow(AppState& state, MainScreenHooks hooks, MainCommandHooks commandHooks, QWidget* parent)
     : QMainWindow(parent),
       state_(state),

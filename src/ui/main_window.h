@@ -34,6 +34,9 @@ class MainWindow : public QMainWindow, private MainScreenView {
   // shown disabled.
   MainWindow(AppState& state, MainScreenHooks hooks = {}, MainCommandHooks commandHooks = {},
              QWidget* parent = nullptr);
+  // A spec screen still open when the window goes is deleted with it, without refreshing a
+  // window that is already half gone.
+  ~MainWindow() override;
 
   // The first activation: configuration, working copy, start-up messages. Called once the
   // splash has gone (or at once when there is none).

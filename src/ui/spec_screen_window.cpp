@@ -19,6 +19,7 @@
 
 #include "core/help_tips.h"
 #include "screens/print_comment.h"
+#include "ui/calc_menu_window.h"
 #include "ui/help_box.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
@@ -221,6 +222,15 @@ void SpecScreenWindow::RunCommand(const std::function<void()>& command) {
   model_.Store();
   ChildWindowGuard guard(*this);
   command();
+}
+
+void SpecScreenWindow::RunCalcMenu(int number) {
+  bool opened = false;
+  RunCommand([&] {
+    opened = true;
+    if (OpenCalcMenu(state_, number, this).Any()) model_.Load();
+  });
+  if (opened) RefreshFromModel();
 }
 
 void SpecScreenWindow::LeaveScreen() { model_.Store(); }

@@ -58,6 +58,9 @@ class SpecScreenWindow : public QMainWindow {
   // Runs a menu command: the entry in progress first (a refused one stops the command), the
   // screen stored, then the command under the child-window guard.
   void RunCommand(const std::function<void()>& command);
+  // A Clc button: the screen stored, calculation menu `number` over it, and the specs the menu
+  // wrote shown in the fields (they are reloaded before anything stores the fields again).
+  void RunCalcMenu(int number);
   // Back, Esc: leaves the screen and closes it. False when an entry was refused.
   bool Back();
   // Stores the screen (the program is about to read the specs), without closing it.

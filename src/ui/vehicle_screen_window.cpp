@@ -98,6 +98,8 @@ void VehicleScreenWindow::Arrange() {
     if (std::optional<int> menu = VehicleCalcMenu(spec)) {
       QPushButton* clc = MakeClcButton(area, *menu, Q(vehicle_->Field(spec)->caption));
       HideWhenPrinting(clc);
+      connect(clc, &QPushButton::clicked, this,
+              [this, clc] { RunCalcMenu(clc->property("calcMenu").toInt()); });
       clc_[spec] = clc;
       grid->addWidget(clc, row, column + 2);
     }

@@ -17,6 +17,7 @@
 
 #include "support/lap_fixture.h"
 #include "tip_closer.h"
+#include "ui/calc_menu_window.h"
 #include "ui/conditions_screen_window.h"
 #include "ui/main_window.h"
 #include "ui/match_end_window.h"
@@ -112,7 +113,7 @@ TEST(VehicleScreenWindow, OpensFromItsButtonAndTakesAStagger) {
   EXPECT_FALSE(w->FieldWidget(9)->isEnabled());
   ASSERT_NE(w->ClcButton(16), nullptr);
   EXPECT_TRUE(w->ClcButton(16)->isVisible());
-  EXPECT_FALSE(w->ClcButton(16)->isEnabled());
+  EXPECT_TRUE(w->ClcButton(16)->isEnabled());
   EXPECT_EQ(f.state.core.specs.changed, ChangedFlags{});
 
   // A refused entry gets its old text back.
@@ -132,6 +133,39 @@ TEST(VehicleScreenWindow, OpensFromItsButtonAndTakesAStagger) {
   EXPECT_EQ(main.OpenSpecScreen(), nullptr);
   EXPECT_EQ(f.state.core.specs.Text(kRightRearCircumference), "90.5");
   EXPECT_EQ(f.state.core.specs.changed.vehicle, 1);
+}
+
+// A Clc button opens its calculation menu over the screen, and Use puts the result in the field.
+TEST(VehicleScreenWindow, AClcButtonOpensItsMenuAndUseFillsTheField) {
+  Fixture f;
+  MainWindow main(f.state);
+  main.show();
+  main.SpecButtonAt(1)->click();
+  Settle();
+  auto* w = qobject_cast<VehicleScreenWindow*>(main.OpenSpecScreen());
+  ASSERT_NE(w, nullptr);
+  QPushButton* clc = w->ClcButton(kAxleRatio.Spec());
+  ASSERT_NE(clc, nullptr);
+  ASSERT_TRUE(clc->isEnabled());
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<CalcMenuWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(menu, nullptr);
+    seen = true;
+    menu->PickList(1)->setCurrentIndex(0);
+    emit menu->PickList(1)->activated(0);
+    TypeInto(menu->TextInput(2), QStringLiteral("10"));
+    TypeInto(menu->TextInput(3), QStringLiteral("41"));
+    EXPECT_EQ(menu->Output(0)->text().trimmed(), QStringLiteral("4.10"));
+    menu->ResultButton()->click();
+  });
+  clc->click();
+  Settle();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(f.state.core.specs.Text(kAxleRatio), "4.10");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(w->FieldWidget(kAxleRatio.Spec()))->text(), QStringLiteral("4.10"));
+  EXPECT_EQ(f.state.core.specs.changed.vehicle, 1);
+  EXPECT_TRUE(f.dialogs.AllAnswersUsed());
 }
 
 TEST(VehicleScreenWindow, LaysOutWholeAt1280By800WithTabInTheModelsOrder) {
