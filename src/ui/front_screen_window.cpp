@@ -22,6 +22,7 @@
 #include "core/help_tips.h"
 #include "screens/main_summary.h"
 #include "screens/print_comment.h"
+#include "ui/calc_menu_window.h"
 #include "ui/comments_dialog.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
@@ -217,8 +218,12 @@ void FrontScreenWindow::BuildWidgets() {
       clc->setObjectName(o.right == 34 ? QStringLiteral("ClcSpringRate") : QStringLiteral("ClcRollBarRate"));
       clc->setAccessibleName(o.right == 34 ? QStringLiteral("Clc Spring Rate")
                                            : QStringLiteral("Clc Roll Bar Rate"));
-      // The spring and roll-bar calculation menus enable these buttons.
-      clc->setEnabled(false);
+      // The spring menu (11) or the roll-bar menu (10) over the screen; the fields then show
+      // what it wrote.
+      const int menu = o.right == 34 ? 11 : 10;
+      clc->setProperty("calcMenu", menu);
+      connect(clc, &QPushButton::clicked, this,
+              [this, menu] { RunFrontCommand([this, menu] { OpenCalcMenu(state_, menu, this); }, true); });
       clc->setFixedWidth(clc->fontMetrics().horizontalAdvance(QStringLiteral("Clc")) + 24);
       HideWhenPrinting(clc);
       clcButtons_.push_back(clc);

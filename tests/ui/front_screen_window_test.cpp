@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/text_number.h"
@@ -84,7 +85,7 @@ TEST(FrontScreenWindow, OpensFromItsButtonAndAnEntryMovesTheRollCentre) {
   for (QPushButton* clc : w->findChildren<QPushButton*>()) {
     if (clc->text() == QStringLiteral("Clc")) {
       EXPECT_TRUE(clc->isVisible());
-      EXPECT_FALSE(clc->isEnabled());
+      EXPECT_TRUE(clc->isEnabled());
     }
   }
 
@@ -105,6 +106,33 @@ TEST(FrontScreenWindow, OpensFromItsButtonAndAnEntryMovesTheRollCentre) {
   EXPECT_EQ(main.OpenSpecScreen(), nullptr);
   EXPECT_EQ(f.state.core.specs.Text(kMenuFront, 1), "12.5");
   EXPECT_TRUE(f.dialogs.Shown().empty());
+}
+
+// The spring Clc opens the spring menu over the screen; cancelling it changes nothing.
+TEST(FrontScreenWindow, SpringClcOpensTheSpringMenu) {
+  FrontFixture f;
+  MainWindow main(f.state);
+  main.show();
+  main.SpecButtonAt(kSpecButtonFront)->click();
+  Settle();
+  auto* w = qobject_cast<FrontScreenWindow*>(main.OpenSpecScreen());
+  ASSERT_NE(w, nullptr);
+  auto* clc = w->findChild<QPushButton*>(QStringLiteral("ClcSpringRate"));
+  ASSERT_NE(clc, nullptr);
+  const std::string before = f.state.core.specs.Text(3, 34);
+  QString title;
+  QTimer::singleShot(0, [&] {
+    QWidget* menu = QApplication::activeModalWidget();
+    ASSERT_NE(menu, nullptr);
+    title = menu->windowTitle();
+    QTest::keyClick(menu, Qt::Key_Escape);
+  });
+  clc->click();
+  Settle();
+  EXPECT_FALSE(title.isEmpty());
+  EXPECT_EQ(f.state.core.specs.Text(3, 34), before);
+  EXPECT_EQ(f.state.core.specs.changed.front, 0);
+  ASSERT_TRUE(w->Back());
 }
 
 TEST(FrontScreenWindow, KeysFollowTheModelsOrder) {
