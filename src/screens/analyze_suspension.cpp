@@ -24,11 +24,10 @@ constexpr const char* kBaselineQuestion =
 
 bool MayAnalyzeSuspension(AppState& app) {
   if (!app.history.log.specsRetrieved) return true;
-  if (app.ports.dialogs)
-    app.ports.dialogs->Message(
-        "",
-        "The 'See Car' feature is not available after retrieving a file from History until "
-        "you recalculate performance.");
+  app.ports.dialogs->Message(
+      "",
+      "The 'See Car' feature is not available after retrieving a file from History until "
+      "you recalculate performance.");
   return false;
 }
 
@@ -61,7 +60,7 @@ void AnalyzeSuspensionScreen::Open() {
 bool AnalyzeSuspensionScreen::RefuseWhenFailed() {
   if (!app_.analysis.failed) return false;
   continuous_ = false;
-  if (app_.ports.dialogs) app_.ports.dialogs->Message(kAnalyzeFailedTitle, kAnalyzeFailedText, Icon::Warning);
+  app_.ports.dialogs->Message(kAnalyzeFailedTitle, kAnalyzeFailedText, Icon::Warning);
   return true;
 }
 
@@ -130,10 +129,9 @@ void AnalyzeSuspensionScreen::SetShowBaseline(bool show) {
     st.baselineWanted = false;
     st.showBaseline = false;
   } else if (st.baselineMismatch) {
-    if (app_.ports.dialogs)
-      app_.ports.dialogs->Message(
-          "", "Can't show Baseline because Baseline track specs do not match current track specs.",
-          Icon::Warning);
+    app_.ports.dialogs->Message(
+        "", "Can't show Baseline because Baseline track specs do not match current track specs.",
+        Icon::Warning);
     return;
   } else {
     st.baselineWanted = true;
@@ -145,7 +143,6 @@ void AnalyzeSuspensionScreen::SetShowBaseline(bool show) {
 }
 
 void AnalyzeSuspensionScreen::EditBaselineName() {
-  if (!app_.ports.dialogs) return;
   auto answer = app_.ports.dialogs->Input("Baseline Title", "Edit this current Baseline title",
                                           app_.analysis.baselineTitle);
   if (!answer || answer->empty()) return;
@@ -167,7 +164,7 @@ void AnalyzeSuspensionScreen::SetDrawAsTruck(bool) {
 std::optional<ShownReport> AnalyzeSuspensionScreen::Report(SuspensionReportKind kind, bool withComments) {
   const bool wasRunning = continuous_;
   continuous_ = false;
-  if (wasRunning && app_.ports.dialogs)
+  if (wasRunning)
     app_.ports.dialogs->Message(
         "", "Click on 'Continuous' to resume continuous running after you are finished viewing the report.",
         Icon::Information);
@@ -221,12 +218,11 @@ void AnalyzeSuspensionScreen::WriteAsciiFile() {
 bool AnalyzeSuspensionScreen::Back() {
   if (!continuous_) return true;
   continuous_ = false;
-  if (app_.ports.dialogs)
-    app_.ports.dialogs->Message(
-        "",
-        "Click on OK to clear this message.  Then click on the [X] box in the upper right "
-        "corner to return to the Test Results screen.",
-        Icon::Information);
+  app_.ports.dialogs->Message(
+      "",
+      "Click on OK to clear this message.  Then click on the [X] box in the upper right "
+      "corner to return to the Test Results screen.",
+      Icon::Information);
   return false;
 }
 

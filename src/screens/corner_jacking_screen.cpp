@@ -34,13 +34,12 @@ bool CornerJackingScreen::Open() {
   AnalysisContext ctx = AnalysisContextOf(app_, AnalysisCaller::kScreen);
   failed_ = InitialiseSuspensionAnalysis(st, ctx) != AnalysisStart::kReady;
   if (failed_) {
-    if (app_.ports.dialogs)
-      app_.ports.dialogs->Message(
-          "",
-          "Jacking Analysis can not continue due to this type of error.\nIt is recommended "
-          "you click OK to clear this message, then click on Back (upper left corner) or the "
-          "[X] box in the upper right corner to close this screen.",
-          Icon::Warning);
+    app_.ports.dialogs->Message(
+        "",
+        "Jacking Analysis can not continue due to this type of error.\nIt is recommended "
+        "you click OK to clear this message, then click on Back (upper left corner) or the "
+        "[X] box in the upper right corner to close this screen.",
+        Icon::Warning);
     return false;
   }
   Recalculate();
@@ -65,11 +64,10 @@ bool CornerJackingScreen::SetEntry(JackingRow row, int corner, const std::string
   const RowLimits& l = kRowLimits[row];
   const double value = NumericValue(text);
   if (value < l.lower || value > l.upper) {
-    if (app_.ports.dialogs)
-      app_.ports.dialogs->Message("Warning",
-                                  std::string(l.caption) + " = " + Trim(text) + ".  Value must be between " +
-                                      TrimmedNumber(l.lower) + " and " + TrimmedNumber(l.upper) + " .",
-                                  Icon::Warning);
+    app_.ports.dialogs->Message("Warning",
+                                std::string(l.caption) + " = " + Trim(text) + ".  Value must be between " +
+                                    TrimmedNumber(l.lower) + " and " + TrimmedNumber(l.upper) + " .",
+                                Icon::Warning);
     return false;
   }
   const std::string rewritten = TrimmedNumber(value);
@@ -112,7 +110,6 @@ void CornerJackingScreen::Recalculate() {
 }
 
 bool CornerJackingScreen::KeepAndClose() {
-  if (!app_.ports.dialogs) return true;
   if (!KeepJackingResults(tab_, inputs_, outcome_, app_.core.specs, *app_.ports.dialogs)) return false;
   Close();
   return true;

@@ -23,8 +23,8 @@ const char* TitleOf(SuspensionReportKind kind) {
   return "Suspension Report";
 }
 
-std::string IsoDate(Clock* clock) {
-  const auto now = clock ? clock->Now() : std::chrono::system_clock::now();
+std::string IsoDate(Clock& clock) {
+  const auto now = clock.Now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm tm{};
   localtime_r(&t, &tm);
@@ -80,26 +80,23 @@ std::string ReportCopyName(const std::string& vehicleName, const std::string& ti
 }
 
 void SaveReportCopy(AppState& app, const ShownReport& report) {
-  if (!app.ports.fileDialogs) return;
   const std::string offered =
       (app.core.folder.UserRoot() /
-       ReportCopyName(app.core.specs.DisplayName(kKindVehicle), report.title, IsoDate(app.ports.clock)))
+       ReportCopyName(app.core.specs.DisplayName(kKindVehicle), report.title, IsoDate(*app.ports.clock)))
           .string();
   auto chosen =
       app.ports.fileDialogs->ChooseSaveFile("Save a Copy of the Report", offered, "Text files (*.txt)");
   if (!chosen || chosen->empty()) return;
-  if (WriteResult w = WriteTextFile(*chosen, report.text); !w.ok && app.ports.dialogs)
+  if (WriteResult w = WriteTextFile(*chosen, report.text); !w.ok)
     app.ports.dialogs->Message("", "The copy could not be written: " + w.error, Icon::Warning);
 }
 
 void OpenReportInEditor(AppState& app, const ShownReport& report) {
-  if (!app.ports.launcher) return;
-  if ((report.path.empty() || !app.ports.launcher->OpenDocument(report.path)) && app.ports.dialogs)
+  if ((report.path.empty() || !app.ports.launcher->OpenDocument(report.path)))
     app.ports.dialogs->Message("", "The report could not be opened in a text editor.", Icon::Warning);
 }
 
 void PrintReport(AppState& app, const ShownReport& report) {
-  if (!app.ports.printer) return;
   PrintDocument doc;
   doc.title = report.title;
   PrintPage page;

@@ -1,7 +1,6 @@
 // The Analyze Suspension window (see analyze_suspension_window.h).
 #include "ui/analyze_suspension_window.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include "screens/print_comment.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
+#include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/suspension_report_window.h"
 #include "ui/tip_window.h"
@@ -242,17 +242,12 @@ void AnalyzeSuspensionWindow::PrintWindow() {
   model_.Hold();
   timer_->stop();
   std::optional<std::string> comment = AskPrintedComment(*app_.ports.dialogs);
-  if (!comment || !app_.ports.printer || !app_.ports.clock) return;
+  if (!comment) return;
   const QPixmap image = grab();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
   PrintPage page;
   page.lines = {"Analyze Suspension",
                 PrintFooter(app_.core.specs.DisplayName(kKindVehicle), *app_.ports.clock, *comment)};
-  page.picture =
-      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  page.picture = PrintPictureOf(image);
   PrintDocument document;
   document.title = "Analyze Suspension";
   document.landscape = true;

@@ -1,7 +1,6 @@
 // The calculation-menu window.
 #include "ui/calc_menu_window.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +18,7 @@
 #include "core/text_file.h"
 #include "screens/print_comment.h"
 #include "ui/help_window.h"
+#include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
 
@@ -318,19 +318,14 @@ void CalcMenuWindow::ShowHelp() {
 void CalcMenuWindow::PrintMenu() {
   if (!CommitFocused()) return;
   std::optional<std::string> comment = AskPrintedComment(*state_.ports.dialogs);
-  if (!comment || !state_.ports.printer || !state_.ports.clock) return;
+  if (!comment) return;
   const QPixmap image = grab();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
   PrintPage page;
   page.lines = {menu_.Title()};
   const std::string footer =
       PrintFooter(state_.core.specs.DisplayName(kKindVehicle), *state_.ports.clock, *comment);
   for (const std::string& line : SplitLines(footer)) page.lines.push_back(line);
-  page.picture =
-      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  page.picture = PrintPictureOf(image);
   PrintDocument document;
   document.title = menu_.Title();
   document.pages.push_back(page);

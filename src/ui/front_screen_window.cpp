@@ -665,7 +665,7 @@ void FrontScreenWindow::PrintScreen(bool worksheet) {
   front_->Store();
   ChildWindowGuard guard(*this);
   std::optional<std::string> comment = front_->AskPrintComment(worksheet);
-  if (!comment || !state_.ports.printer) return;
+  if (!comment) return;
   PrintDocument document;
   document.title = front_->Title();
   document.landscape = true;

@@ -2,11 +2,13 @@
 #include "ui/qt_printer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 
 #include "ui/qt_text.h"
@@ -83,6 +85,14 @@ bool QtPrinter::PrintTo(QPrinter& printer, const PrintDocument& document) {
   }
   if (document.pages.empty()) newSheet();
   return painter.end();
+}
+
+PrintPicture PrintPictureOf(const QPixmap& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
 }
 
 void RunPrinterSetup(Printer& printer, int& keptOrientation) {

@@ -7,6 +7,8 @@
 
 #include "platform/ports.h"
 
+class QPixmap;
+
 namespace ovw {
 
 class QtPrinter : public Printer {
@@ -27,6 +29,9 @@ class QtPrinter : public Printer {
  private:
   QPrinter printer_;
 };
+
+// A window's image as a printed page's picture (PNG bytes and the size in pixels).
+PrintPicture PrintPictureOf(const QPixmap& image);
 
 // "Windows Printer Setup" of every window: the printer window offering the orientation kept in
 // the configuration file (1 portrait, 2 landscape), and the new choice kept. A printer that is

@@ -2,7 +2,6 @@
 #include "ui/spec_screen_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -378,14 +377,9 @@ PrintPage SpecScreenWindow::RenderForPrint(const std::string& footer) {
   for (auto& [w, wasHidden] : hidden) w->setHidden(wasHidden);
   if (centralWidget()->layout()) centralWidget()->layout()->activate();
 
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
   PrintPage page;
   page.lines = {model_.Title()};
-  page.picture =
-      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  page.picture = PrintPictureOf(image);
   return page;
 }
 

@@ -24,10 +24,8 @@ SuspensionReportWindow::SuspensionReportWindow(AppState& app, ShownReport report
     return b;
   };
   button("Save a Copy...", [this] { SaveReportCopy(app_, report_); });
-  button("Open in Text Editor", [this] {
-    OpenReportInEditor(app_, report_);
-  })->setEnabled(app_.ports.launcher);
-  button("Print", [this] { PrintReport(app_, report_); })->setEnabled(app_.ports.printer);
+  button("Open in Text Editor", [this] { OpenReportInEditor(app_, report_); });
+  button("Print", [this] { PrintReport(app_, report_); })->setEnabled(app_.ports.printer->Available());
   buttons->addStretch();
   button("Close", [this] { accept(); });
   layout->addLayout(buttons);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
@@ -22,18 +23,9 @@
 namespace ovw {
 namespace {
 
+using test::RecordingPrinter;
 using test::ScriptedDialogs;
 using test::TempFolder;
-
-class RecordingPrinter : public Printer {
- public:
-  bool Setup() override { return true; }
-  bool Print(const PrintDocument& document) override {
-    documents.push_back(document);
-    return true;
-  }
-  std::vector<PrintDocument> documents;
-};
 
 class FixedClock : public Clock {
  public:

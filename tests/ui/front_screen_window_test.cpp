@@ -21,6 +21,7 @@
 #include "core/text_number.h"
 #include "files/vehicle_file.h"
 #include "screens/library_windows.h"
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
@@ -29,18 +30,9 @@
 namespace ovw {
 namespace {
 
+using test::RecordingPrinter;
 using test::ScriptedDialogs;
 using test::TempFolder;
-
-class RecordingPrinter : public Printer {
- public:
-  bool Setup() override { return true; }
-  bool Print(const PrintDocument& document) override {
-    documents.push_back(document);
-    return true;
-  }
-  std::vector<PrintDocument> documents;
-};
 
 struct FrontFixture {
   TempFolder tmp;
