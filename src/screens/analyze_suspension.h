@@ -9,7 +9,7 @@
 
 #include "screens/app_state.h"
 #include "screens/suspension_reports.h"
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

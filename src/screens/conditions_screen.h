@@ -10,7 +10,7 @@
 
 #include "core/spec_screen.h"
 #include "sim/lap_state.h"
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/spec_screen.h"
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

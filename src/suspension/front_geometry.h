@@ -10,7 +10,7 @@
 
 #include "core/program_folder.h"
 #include "suspension/geometry.h"
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/program_folder.h"
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "suspension/picture.h"
+#include "core/picture.h"
 
 namespace ovw {
 

@@ -1,5 +1,5 @@
-// Drawing data of the suspension views (see picture.h).
-#include "suspension/picture.h"
+// Drawing data of the program's views and graphs (see picture.h).
+#include "core/picture.h"
 
 #include <cmath>
 
