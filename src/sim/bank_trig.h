@@ -3,6 +3,9 @@
 // many steps in a row.
 #pragma once
 
+#include <array>
+
+#include "sim/turn_model.h"
 #include "sim/vehicle_model.h"
 
 namespace ovw {
@@ -22,5 +25,20 @@ double CornerSpeedLimit(double grip, const BankTrig& bank, double liftFactor, do
                         double weightLb);
 double RolloverSpeed(double weightLb, const BankTrig& bank, double averageTrackFt, double cgHeightIn,
                      double radiusFt, double liftFactor);
+
+// The effective banking with its sine and cosine at every point of a turn model (points 1..n),
+// for the vehicle's banking: the braking envelope and the lap's steps through the turn read them
+// instead of working out a sine and cosine at every point on every run. Kept with the model and
+// worked out again only when the model is rebuilt or the banking changes.
+struct TurnBanks {
+  bool built = false;
+  double bank = 0;  // the three values EffectiveBank reads, as the table was built for them
+  double straightBank = 0;
+  double blendRadius = 0;
+  int n = 0;
+  std::array<BankTrig, kTurnPointCount + 2> at{};
+  // Rebuilds when the model was rebuilt or the banking differs; true when it rebuilt.
+  bool Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt);
+};
 
 }  // namespace ovw

@@ -15,6 +15,7 @@ double TurnTopSpeed(const VehicleConstants& vc, const TorqueCurve& curve, double
   double high = curve.HighestEnteredRpm();
   double step = 300;
   double best = 0;
+  TorqueCurveSampler sampler(curve);
   for (;;) {
     best = 0;
     // The RPM runs up to the window's end, which it includes when it lands on it; the count only
@@ -26,7 +27,7 @@ double TurnTopSpeed(const VehicleConstants& vc, const TorqueCurve& curve, double
     for (int i = 0; i < guard && rpm <= high; ++i, rpm += step) {
       const double speed = rpm / ratio;
       double at = rpm;
-      const double torque = EngineTorqueAt(curve, at, 1).torque;
+      const double torque = sampler.Torque(at, 1);
       if (ResistanceTorque(vc, speed, referenceRadiusFt) < torque) best = rpm;
     }
     if (!(step > 10)) break;
@@ -88,14 +89,16 @@ namespace {
 double GripLimitedApexSpeed(const VehicleConstants& vc, double apexRadius, double apexBank, double gripScale,
                             double balanceG, double start) {
   const double W = vc.weight;
+  // The apex's banking is the same at every speed tried.
+  const BankTrig bank = BankTrigOf(EffectiveBank(vc, apexBank, apexRadius));
   double v = start;
   double step = 10;
   // A speed that no grip limits would climb forever; 2000 steps of 10 MPH is beyond any car.
   for (int guard = 0; guard < 100000; ++guard) {
-    const LoadFactorSet f = LoadFactors(vc, apexBank, vc.liftFactor, apexRadius, v, W);
+    const LoadFactorSet f = LoadFactors(bank, vc.liftFactor, apexRadius, v, W);
     const double grip = gripScale * GripLoadFactor(vc, f.normal, f.lateral, vc.cgHeight, vc.averageTrack, W,
                                                    0, vc.rearFraction, balanceG, vc.wheelbase);
-    const double limit = CornerSpeedLimit(vc, grip, apexBank, vc.liftFactor, apexRadius, W);
+    const double limit = CornerSpeedLimit(grip, bank, vc.liftFactor, apexRadius, W);
     if (v > limit || !(v < 10000)) {
       if (step == 10) {
         v -= 20;
@@ -119,14 +122,16 @@ double GripLimitedApexSpeed(const VehicleConstants& vc, double apexRadius, doubl
 }  // namespace
 
 CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
-                                         const EnvelopeInputs& inputs) {
+                                         const EnvelopeInputs& inputs, BalanceGMemo* balanceG,
+                                         const TurnBanks* banks) {
   CorneringEnvelope env;
   const int mid = turn.Mid();
   if (turn.n < 1) return env;
   const double W = vc.weight;
   const double theta = vc.bank;
   const double top = inputs.topSpeed;
-  const double gb = BalanceG(vc.averageTrack, vc.cgHeight, vc.leftFraction);
+  const double gb = balanceG ? balanceG->Get(vc.averageTrack, vc.cgHeight, vc.leftFraction)
+                             : BalanceG(vc.averageTrack, vc.cgHeight, vc.leftFraction);
   env.balanceG = gb;
 
   const double c1 = 1.25 / (0.25 + vc.brakeFactor);
@@ -157,13 +162,18 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
 
   const double kd = (vc.dragFactor / W) / 32.17;
   const double m = inputs.transition;
+  // The effective banking at point h, from the turn's table when there is one.
+  const auto bankAt = [&](int h) {
+    return banks ? banks->at[h] : BankTrigOf(EffectiveBank(vc, theta, turn.r[h]));
+  };
   char mark = ' ';
   for (int h = mid - 1; h >= 1; --h) {
     const int k = h + 1;
     const double vk = env.speed[k];
     const double ad = kd * (1.47 * vk) * (1.47 * vk);
-    const LoadFactorSet f = LoadFactors(vc, theta, vc.liftFactor, turn.r[h], vk, W);
-    const double vr = RolloverSpeed(vc, W, theta, vc.averageTrack, vc.cgHeight, turn.r[h], vc.liftFactor);
+    const BankTrig bank = bankAt(h);
+    const LoadFactorSet f = LoadFactors(bank, vc.liftFactor, turn.r[h], vk, W);
+    const double vr = RolloverSpeed(W, bank, vc.averageTrack, vc.cgHeight, turn.r[h], vc.liftFactor);
     const double dt = (turn.s[k] - turn.s[h]) / (1.47 * vk);
     double b;
     if (vk > 400) {
@@ -172,7 +182,7 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
       // Point 0 does not exist; the eased entry never rolls over, so the first point keeps its
       // own rollover speed.
       const double vrBefore =
-          h > 1 ? RolloverSpeed(vc, W, theta, vc.averageTrack, vc.cgHeight, turn.r[h - 1], vc.liftFactor)
+          h > 1 ? RolloverSpeed(W, bankAt(h - 1), vc.averageTrack, vc.cgHeight, turn.r[h - 1], vc.liftFactor)
                 : vr;
       b = (1.46667 * (vrBefore - vr) / dt) / 32.17;
       mark = 'R';
@@ -203,8 +213,9 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
 
 bool EnvelopeCache::Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt,
                            const EnvelopeInputs& next) {
+  banks.Update(vc, turn, turnRebuilt);
   if (built && !turnRebuilt && inputs == next) return false;
-  envelope = BuildCorneringEnvelope(vc, turn, next);
+  envelope = BuildCorneringEnvelope(vc, turn, next, &balanceG, &banks);
   inputs = next;
   built = true;
   return true;

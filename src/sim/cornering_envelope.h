@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "sim/bank_trig.h"
 #include "sim/torque_curve.h"
 #include "sim/turn_model.h"
 #include "sim/vehicle_model.h"
@@ -50,9 +51,12 @@ EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, 
                                 double transitionFt);
 
 // Builds the envelope for a turn. When the apex speed comes out below 1 MPH the points before
-// the apex are left at 0: the car cannot hold speed through such a turn and the run stops.
+// the apex are left at 0: the car cannot hold speed through such a turn and the run stops. A
+// memo, when given, keeps BalanceG between builds; banks, when given, are the turn's bankings
+// for this vehicle and turn (TurnBanks::Update with both).
 CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
-                                         const EnvelopeInputs& inputs);
+                                         const EnvelopeInputs& inputs, BalanceGMemo* balanceG = nullptr,
+                                         const TurnBanks* banks = nullptr);
 
 // The engine-limited top speed in the turn, kept with the envelope and worked out again only
 // when the curve, the reference radius or a vehicle constant it reads has changed.
@@ -67,9 +71,12 @@ struct TopSpeedCache {
 struct EnvelopeCache {
   bool built = false;
   TopSpeedCache topSpeed;
+  BalanceGMemo balanceG;  // shared with the run's vehicle constants
+  TurnBanks banks;        // the turn's bankings, shared with the run's steps
   EnvelopeInputs inputs;
   CorneringEnvelope envelope;
-  // Rebuilds when the turn model was rebuilt or any input differs; true when it rebuilt.
+  // Rebuilds when the turn model was rebuilt or any input differs; true when it rebuilt. The
+  // turn's bankings are brought up to date first.
   bool Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt,
               const EnvelopeInputs& next);
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "core/shipped_data.h"
@@ -48,6 +49,15 @@ constexpr int kLastTableRow = kLapResultRows - 1;  // 207
 
 // A value the run can keep: finite and within single precision, like the table it goes into.
 inline bool Usable(double x) { return std::fabs(x) <= FLT_MAX; }
+
+// IntFloor, inlined for the step loop: the whole number at or below, held within int (NaN is 0).
+inline int FloorToInt(double value) {
+  const double v = std::floor(value);
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
 
 // The car's state, which the step loop changes.
 struct Dynamics {
@@ -166,6 +176,13 @@ class LapRun {
     if (!(theta == bank_.theta)) bank_ = BankTrigOf(theta);
     return bank_;
   }
+  // BankAt for the radius of turn point i, from the turn's table of bankings.
+  const BankTrig& BankAtPoint(int i) {
+    if (i < 1 || i > banks_->n) return BankAt(turn_->r[i]);
+    const BankTrig& at = banks_->at[i];
+    if (!(at.theta == bank_.theta)) bank_ = at;
+    return bank_;
+  }
   int ExitPoint(double s);
   // Value between points i - 1 and i of a turn or envelope array.
   template <size_t N>
@@ -194,11 +211,13 @@ class LapRun {
 
   bool airAndCurveReady_ = false;
   const TorqueCurve* curve_ = nullptr;
+  TorqueCurveSampler torque_;
   BankTrig bank_{};
   VehicleConstants vc_;
   TrackValues track_;
   const TurnModel* turn_ = nullptr;
   const CorneringEnvelope* env_ = nullptr;
+  const TurnBanks* banks_ = nullptr;
   double halfLap_ = 0, dt_ = 0, dn_ = 0, transition_ = 0;
   double topSpeed_ = 0, apexSpeed_ = 0, apexRpm_ = 0, startRpm_ = 0, brakingGrip_ = 0;
   double highestRpm_ = 0, interval_ = kDefaultReportInterval;
@@ -227,7 +246,7 @@ int LapRun::Run() {
     // A lap is twice the half lap's last row; a car that "finishes" in no time (an impossible
     // track or car) has driven nothing a racer could use.
     const int last = results_.lastResultRow == 0 ? rowIndex_ - 1 : results_.lastResultRow;
-    const double lapTime = last >= 0 ? 2 * NumericValue(results_.Cell(last, kColTime)) : 0;
+    const double lapTime = last >= 0 ? 2 * results_.ShownValue(last, kColTime) : 0;
     if (!(lapTime > 0) || !Usable(lapTime)) f = Abandon(kNoLapTimeText);
   }
   if (f == Flow::kAbandoned) {
@@ -273,7 +292,8 @@ Flow LapRun::RunStart() {
     airAndCurveReady_ = true;
   }
   curve_ = &sim.torqueCurve;
-  vc_ = ComputeVehicleConstants(specs_, sim.air);
+  torque_ = TorqueCurveSampler(*curve_);
+  vc_ = ComputeVehicleConstants(specs_, sim.air, &lap_.envelope.balanceG);
   track_ = ComputeTrackValues(specs_.Value(kTrackLength), specs_.Value(kTrackInfieldWidth),
                               specs_.Value(kTrackBanking));
   halfLap_ = track_.halfLap;
@@ -313,6 +333,7 @@ Flow LapRun::RunStart() {
       return Flow::kAbandoned;
   }
   env_ = &lap_.envelope.envelope;
+  banks_ = &lap_.envelope.banks;
   vc_.balanceG = env_->balanceG;
 
   apexSpeed_ = env_->apexSpeed;
@@ -395,9 +416,9 @@ Flow LapRun::Integrate() {
 // The progress window every 5 % of the half lap, and Cancel during a search.
 Flow LapRun::ReportProgress() {
   if (firstStep_) return Flow::kNext;
-  const int percent = IntFloor(100 * d_.distanceFt / halfLap_);
+  const int percent = FloorToInt(100 * d_.distanceFt / halfLap_);
   if (percent > 5 * progressCounter_ && percent < 5 * (progressCounter_ + 1)) {
-    ctx_.progress.Update(progressCounter_ * 0.05, IntFloor(d_.distanceFt + 0.5), search_.pass);
+    ctx_.progress.Update(progressCounter_ * 0.05, FloorToInt(d_.distanceFt + 0.5), search_.pass);
     if (search_.Running() && ctx_.progress.Cancelled()) search_.cancel = true;
     if (search_.Running() && search_.cancel) {
       results_.lastResultRow = -1;
@@ -435,7 +456,7 @@ Flow LapRun::EngineAcceleration() {
   } else {
     const double ton = vc_.rollOnTime;
     double rpm = d_.engineRpm;
-    const double torque = EngineTorqueAt(*curve_, rpm, 1, true).torque;
+    const double torque = torque_.Torque(rpm, 1, true);
     d_.engineRpm = rpm;
     if (locked_) d_.engineRpm = d_.wheelRpm / d_.clutchRatio;
     locked_ = !(d_.clutchRatio < 0.9);
@@ -616,9 +637,9 @@ void LapRun::LimitAcceleration() {
     if (vc_.accelFactor2 > 0.8) accelMark_ = 'S';
   }
   const double ri = tm.r[i];
-  const double vcorner = CornerSpeedLimit(d_.gripReserve, BankAt(ri), vc_.liftFactor, ri, W);
+  const double vcorner = CornerSpeedLimit(d_.gripReserve, BankAtPoint(i), vc_.liftFactor, ri, W);
   if (d_.speedMph > 0.95 * vcorner && vc_.accelFactor2 > 0.8) cornerMark_ = 'S';
-  const double vroll = RolloverSpeed(W, BankAt(ri), vc_.averageTrack, vc_.cgHeight, ri, vc_.liftFactor);
+  const double vroll = RolloverSpeed(W, BankAtPoint(i), vc_.averageTrack, vc_.cgHeight, ri, vc_.liftFactor);
   if (d_.speedMph > 0.9 * vroll) {
     d_.accelG = 0;
     accelMark_ = 'N';
@@ -753,7 +774,7 @@ void LapRun::InterpolateRow(int column, double target) {
 Flow LapRun::EventRow(int column, double target) {
   InterpolateRow(column, target);
   // A row that would fall before the last written one (rounded to the hundredth shown) is left out.
-  const double tw = IntFloor(100 * current_[kColTime] + 0.5) / 100.0 + 0.005;
+  const double tw = FloorToInt(100 * current_[kColTime] + 0.5) / 100.0 + 0.005;
   if (BeforeLastWrittenTime(tw)) return Flow::kNext;
   for (int c = 1; c < kLapResultColumns; ++c) {
     if (!Usable(current_[c])) current_[c] = previous_[c];

@@ -38,6 +38,28 @@ struct EngineOutput {
 EngineOutput EngineTorqueAt(const TorqueCurve& curve, double& rpm, double throttle,
                             bool limitToUpper = false);
 
+// EngineTorqueAt for one curve sampled again and again at RPMs that move a little at a time (the
+// lap's steps, the top-speed search): it remembers the segment it last used and looks around it
+// first, instead of walking the curve from its low point. Same results as EngineTorqueAt, bit
+// for bit. The curve must outlive the sampler and must not change while it is used.
+class TorqueCurveSampler {
+ public:
+  TorqueCurveSampler() = default;  // samples nothing until a curve is given
+  explicit TorqueCurveSampler(const TorqueCurve& curve);
+  EngineOutput At(double& rpm, double throttle, bool limitToUpper = false);
+  // The torque alone (lb-ft), for callers that need no HP.
+  double Torque(double& rpm, double throttle, bool limitToUpper = false);
+
+ private:
+  // The segment (points i, i + 1) EngineTorqueAt uses for an RPM above the low point and below
+  // the end point.
+  int Segment(double rpm);
+
+  const TorqueCurve* curve_ = nullptr;
+  int rising_ = 0;  // points 0..rising_ have strictly rising RPMs
+  int last_ = 0;    // the segment found last
+};
+
 // Rotating inertia of the engine from its displacement (1, 1) and the clutch/flywheel choice
 // (1, 2), to one decimal; never below 0.
 double EngineInertia(const SpecStore& specs);

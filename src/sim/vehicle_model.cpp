@@ -3,6 +3,7 @@
 #include "sim/vehicle_model.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sim/bank_trig.h"
 #include "sim/finite.h"
@@ -37,7 +38,8 @@ double TireGrip(int tireTypeIndex, double tractionPct) {
   return mu * tractionPct * 0.01;
 }
 
-VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirConditions& air) {
+VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirConditions& air,
+                                         BalanceGMemo* balanceG) {
   VehicleConstants vc;
   const double rho = FiniteOr(air.airDensity, 0);
   vc.airDensity = rho;
@@ -112,7 +114,8 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
   vc.engineInertiaTerm = vc.engineInertia * rg * rg;
   vc.rpmPerMph = 168 * rg / rt;
   vc.mphPerRpm = 1 / vc.rpmPerMph;
-  vc.balanceG = BalanceG(vc.averageTrack, vc.cgHeight, vc.leftFraction);
+  vc.balanceG = balanceG ? balanceG->Get(vc.averageTrack, vc.cgHeight, vc.leftFraction)
+                         : BalanceG(vc.averageTrack, vc.cgHeight, vc.leftFraction);
 
   // Specs within the model's range keep all of these finite; the guard is for what no car has.
   double* all[] = {&vc.driveEfficiency,
@@ -274,6 +277,20 @@ double BalanceG(double averageTrackFt, double cgHeightIn, double leftFraction) {
   }
   if (best > 0.1) best = best * (1 + 2 * (best - 0.1));
   return best;
+}
+
+double BalanceGMemo::Get(double track, double cg, double left) {
+  // Compared bit for bit: a NaN or a -0 is a change like any other.
+  const bool same = built && std::memcmp(&track, &averageTrackFt, sizeof track) == 0 &&
+                    std::memcmp(&cg, &cgHeightIn, sizeof cg) == 0 &&
+                    std::memcmp(&left, &leftFraction, sizeof left) == 0;
+  if (same) return value;
+  value = BalanceG(track, cg, left);
+  averageTrackFt = track;
+  cgHeightIn = cg;
+  leftFraction = left;
+  built = true;
+  return value;
 }
 
 double ResistanceTorque(const VehicleConstants& vc, double mph, double radiusFt) {

@@ -65,9 +65,21 @@ struct VehicleConstants {
   double balanceG = 0;            // Gb, the lateral G that balances the left weight
 };
 
+// BalanceG kept with the three values it was worked out from, so that its 1001-point search runs
+// again only when the track, the CG height or the left weight changes.
+struct BalanceGMemo {
+  bool built = false;
+  double averageTrackFt = 0;
+  double cgHeightIn = 0;
+  double leftFraction = 0;
+  double value = 0;
+  double Get(double averageTrackFt, double cgHeightIn, double leftFraction);
+};
+
 // The constants for a run from the specs and the air of ComputeAirConditions. Every constant is a
-// finite number, whatever the specs hold.
-VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirConditions& air);
+// finite number, whatever the specs hold. A memo, when given, keeps BalanceG between runs.
+VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirConditions& air,
+                                         BalanceGMemo* balanceG = nullptr);
 
 // Driveline efficiency from the transmission choice, the gear ratio and the rear axle type.
 double DriveEfficiency(int transmissionIndex, double gearRatio, int axleIndex);
