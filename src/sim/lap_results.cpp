@@ -105,6 +105,7 @@ void LapResults::Materialize(int row) const {
   if (!pending_[row]) return;
   for (int c = 0; c < kLapResultColumns; ++c) FormatResultCell(numbers_[row], c, cells_[row][c]);
   pending_[row] = false;
+  hasTexts_[row] = true;
 }
 
 const std::string& LapResults::Cell(int row, int column) const {
@@ -133,12 +134,16 @@ ResultRowTexts& LapResults::MutableRow(int row) {
   Materialize(row);
   numbers_[row] = ResultRowNumbers{};
   Use(row);
+  hasTexts_[row] = true;
   return cells_[row];
 }
 
 void LapResults::Clear() {
   for (int r = 0; r < usedRows_; ++r) {
-    for (auto& cell : cells_[r]) cell.clear();
+    if (hasTexts_[r]) {
+      for (auto& cell : cells_[r]) cell.clear();
+      hasTexts_[r] = false;
+    }
     pending_[r] = false;
     numbers_[r] = ResultRowNumbers{};
   }

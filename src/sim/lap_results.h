@@ -80,6 +80,8 @@ class LapResults {
 
   mutable Table cells_{};
   mutable std::array<bool, kLapResultRows> pending_{};
+  // Rows whose texts were made or written since the last Clear; only these have texts to empty.
+  mutable std::array<bool, kLapResultRows> hasTexts_{};
   std::array<ResultRowNumbers, kLapResultRows> numbers_{};
   int usedRows_ = 0;  // rows 0..usedRows_-1 may hold something; the rest are empty
   mutable std::string scratch_;

@@ -78,25 +78,32 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   if (cn == 0) return model;
   const int cmid = (cn + 1) / 2;
 
-  // Slopes, normals and where each normal meets the centre line x = 0.
-  std::array<double, kTurnPointCount + 2> m{}, nx{}, ny{}, b{}, xc{}, ycen{};
+  // Slopes, normals and where each normal meets the centre line x = 0. The radii come from the
+  // centres of the entry half and the apex (the exit half mirrors them), which need the normals
+  // of points 1..cmid + 1 only.
+  std::array<double, kTurnPointCount + 2> m{}, nx{}, ny{}, g{}, b{}, xc{}, ycen{};
   std::array<float, kTurnPointCount + 2> r{};
+  const int normals = std::min(cmid + 1, cn);
+  const int centres = std::min(cmid, cn - 1);
   if (cn >= 2) {
     m[1] = (ky[1] - ky[2]) / (kx[1] - kx[2]);
     m[cn] = (ky[cn] - ky[cn - 1]) / (kx[cn] - kx[cn - 1]);
   }
-  for (int i = 2; i < cn; ++i) m[i] = (ky[i - 1] - ky[i + 1]) / (kx[i - 1] - kx[i + 1]);
-  for (int i = 1; i <= cn; ++i) {
+  for (int i = 2; i <= std::min(normals, cn - 1); ++i)
+    m[i] = (ky[i - 1] - ky[i + 1]) / (kx[i - 1] - kx[i + 1]);
+  for (int i = 1; i <= normals; ++i) {
     const double len = std::sqrt(m[i] * m[i] + 1);
     nx[i] = -m[i] / len;
     ny[i] = 1 / len;
-    b[i] = nx[i] != 0 ? ky[i] - (ny[i] / nx[i]) * kx[i] : 0.0;
+    // The normal's slope, where it has one.
+    if (nx[i] != 0) g[i] = ny[i] / nx[i];
+    b[i] = nx[i] != 0 ? ky[i] - g[i] * kx[i] : 0.0;
   }
   // Centres of curvature: where the normals of neighbouring points cross.
-  for (int i = 1; i <= cn - 1; ++i) {
+  for (int i = 1; i <= centres; ++i) {
     if (nx[i] != 0 && nx[i + 1] != 0) {
-      const double gi = ny[i] / nx[i];
-      const double gj = ny[i + 1] / nx[i + 1];
+      const double gi = g[i];
+      const double gj = g[i + 1];
       xc[i] = (b[i + 1] - b[i]) / (gi - gj);
       ycen[i] = gi * xc[i] + b[i];
     } else if (nx[i] != 0) {

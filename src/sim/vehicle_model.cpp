@@ -152,6 +152,8 @@ VehicleConstants ComputeVehicleConstants(const SpecStore& specs, const AirCondit
                    &vc.mphPerRpm,
                    &vc.turnRadius};
   for (double* v : all) *v = FiniteOr(*v, 0);
+  vc.tireRadiusPerRatio = vc.tireRadius / vc.overallRatio;
+  vc.cgPerWheelbase = vc.cgHeight / AtLeast(vc.wheelbase, 1);
   return vc;
 }
 
@@ -296,7 +298,7 @@ double BalanceGMemo::Get(double track, double cg, double left) {
 double ResistanceTorque(const VehicleConstants& vc, double mph, double radiusFt) {
   const double cornering = radiusFt > 0 ? 0.1 * vc.weight * vc.corneringDrag * mph / radiusFt : 0;
   const double force = (cornering + vc.rollingForce) * (1 + 0.005 * mph) + vc.aeroDrag * mph * mph;
-  double torque = force * (vc.tireRadius / vc.overallRatio) / 12;
+  double torque = force * vc.tireRadiusPerRatio / 12;
   torque = torque >= 0 ? torque / vc.driveEfficiency : torque * vc.driveEfficiency;
   return FiniteOr(torque, 0);
 }
@@ -307,7 +309,7 @@ double AccelerationFromTorque(const VehicleConstants& vc, double engineTorque, d
   const double inertia = vc.vehicleInertia + je;
   if (!(inertia > 0)) return 0;
   const double a = (engineTorque * throttle - resistanceTorque) / inertia * vc.overallRatio *
-                   (vc.tireRadius / 12) * vc.driveEfficiency;
+                   vc.tireRadiusFt * vc.driveEfficiency;
   return FiniteOr(a, 0);
 }
 
@@ -322,7 +324,8 @@ TractionResult TractionLimit(const VehicleConstants& vc, double normal, double l
   const double square = (effective * normal) * (effective * normal) - lateral * lateral;
   t.reserve = square > 0 ? std::sqrt(square) : 0;
   const double sign = mph > 0 ? 1 : mph < 0 ? -1 : 0;
-  const double transfer = (h / L) * (vc.rollingForce * (1 + 0.007 * mph) + sign * vc.aeroDrag * mph * mph);
+  const double transfer =
+      vc.cgPerWheelbase * (vc.rollingForce * (1 + 0.007 * mph) + sign * vc.aeroDrag * mph * mph);
   double rearLoad = W * vc.rearFraction * ((normal - aero) + accelG * h / L) + transfer + 0.5 * W * aero;
   if (rearLoad < 0.2 * W && accelG > 0.2) rearLoad = 0.2 * W;
   if (rearLoad < 0.05) rearLoad = 0.05;

@@ -63,6 +63,9 @@ struct VehicleConstants {
   double rpmPerMph = 0;           // 168 x Rg / rt
   double mphPerRpm = 0;           // its inverse, used while stepping
   double balanceG = 0;            // Gb, the lateral G that balances the left weight
+  // Quotients of constants the per-step formulas use, worked out once per run.
+  double tireRadiusPerRatio = 0;  // rt / Rg
+  double cgPerWheelbase = 0;      // h / L
 };
 
 // BalanceG kept with the three values it was worked out from, so that its 1001-point search runs

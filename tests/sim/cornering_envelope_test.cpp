@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "sim/atmosphere.h"
 #include "support/lap_fixture.h"
 
@@ -99,6 +101,46 @@ TEST(EnvelopeCache, RebuildsWhenAnythingItReadsChanges) {
   heavier.weight += 100;
   EXPECT_TRUE(cache.Update(heavier, car.turn, false,
                            EnvelopeInputsOf(heavier, 90, car.track.halfLap, cache.inputs.transition)));
+}
+
+// The table of the turn's bankings holds at every point exactly what working the banking out
+// there gives, and follows a change of banking.
+TEST(TurnBanks, HoldTheBankingOfEveryPoint) {
+  Car car;
+  TurnBanks banks;
+  ASSERT_TRUE(banks.Update(car.vc, car.turn, true));
+  EXPECT_FALSE(banks.Update(car.vc, car.turn, false));
+  const auto check = [&](const VehicleConstants& vc) {
+    ASSERT_EQ(banks.n, car.turn.n);
+    for (int i = 1; i <= car.turn.n; ++i) {
+      const BankTrig direct = BankTrigOf(EffectiveBank(vc, vc.bank, car.turn.r[i]));
+      EXPECT_EQ(std::memcmp(&banks.at[i], &direct, sizeof direct), 0) << i;
+    }
+  };
+  check(car.vc);
+  VehicleConstants steeper = car.vc;
+  steeper.bank = car.vc.bank * 1.5;
+  EXPECT_TRUE(banks.Update(steeper, car.turn, false));
+  check(steeper);
+}
+
+// The envelope built with the kept bankings and BalanceG is the one built without them.
+TEST(CorneringEnvelope, SameWithTheKeptBankingsAndBalance) {
+  Car car;
+  TurnBanks banks;
+  banks.Update(car.vc, car.turn, true);
+  BalanceGMemo memo;
+  const CorneringEnvelope plain = BuildCorneringEnvelope(car.vc, car.turn, car.Inputs(112));
+  for (int round = 0; round < 2; ++round) {
+    const CorneringEnvelope kept = BuildCorneringEnvelope(car.vc, car.turn, car.Inputs(112), &memo, &banks);
+    EXPECT_EQ(std::memcmp(kept.speed.data(), plain.speed.data(), sizeof plain.speed), 0);
+    EXPECT_EQ(std::memcmp(kept.brakingG.data(), plain.brakingG.data(), sizeof plain.brakingG), 0);
+    EXPECT_EQ(std::memcmp(kept.lateralG.data(), plain.lateralG.data(), sizeof plain.lateralG), 0);
+    EXPECT_EQ(std::memcmp(kept.loadFactor.data(), plain.loadFactor.data(), sizeof plain.loadFactor), 0);
+    EXPECT_EQ(kept.mark, plain.mark);
+    EXPECT_EQ(kept.apexSpeed, plain.apexSpeed);
+    EXPECT_EQ(kept.balanceG, plain.balanceG);
+  }
 }
 
 }  // namespace ovw

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace ovw {
 namespace {
@@ -104,6 +106,63 @@ TEST(TorqueCurve, StrangeTablesStayFinite) {
   for (double r : {100.0, 2000.0, 3500.0, 1e7, 1e300}) {
     EngineOutput o = EngineTorqueAt(c, r, 1, true);
     EXPECT_TRUE(std::isfinite(o.torque) && std::isfinite(o.hp)) << r;
+  }
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The sampler keeps its place between calls; whatever the curve and the order of the RPMs, it
+// must give what the walk from the low point gives, bit for bit, RPM write-back included.
+TEST(TorqueCurveSampler, GivesEngineTorqueAtBitForBit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<TorqueCurve> curves;
+  {
+    PowerCurveTable t{};
+    t[0] = {"3000", "380", "217"};
+    t[1] = {"4000", "410", "312"};
+    t[2] = {"5000", "415", "395"};
+    t[3] = {"6000", "390", "446"};
+    t[4] = {"7000", "330", "440"};
+    curves.push_back(BuildTorqueCurve(t, 0.97));
+  }
+  {
+    PowerCurveTable t{};  // empty: the low point and the end point only
+    curves.push_back(BuildTorqueCurve(t, 1));
+  }
+  {
+    PowerCurveTable t{};  // one row, and a repeated RPM moved up by one
+    t[0] = {"4500", "300", "257"};
+    t[1] = {"4500", "310", "266"};
+    curves.push_back(BuildTorqueCurve(t, 1));
+  }
+  {
+    // A damaged curve: the RPMs stop rising after point 2, one point is not a number.
+    TorqueCurve c = curves[0];
+    c.points[3].rpm = 3500;
+    c.points[4].rpm = nan;
+    curves.push_back(c);
+    c = curves[0];
+    c.points[2].rpm = c.points[1].rpm;  // a flat step
+    curves.push_back(c);
+  }
+  const std::vector<double> rpms = {2500,  2600, 3000, 3000.5, 4999, 5000, 5001, 7200,
+                                    7300,  9000, 6100, 3200,   100,  500,  4500, nan,
+                                    1e300, -5,   6999, 3001,   4000, 7299, 2000, 5500};
+  for (size_t k = 0; k < curves.size(); ++k) {
+    const TorqueCurve& c = curves[k];
+    for (bool limit : {false, true}) {
+      TorqueCurveSampler sampler(c);
+      for (double rpm : rpms) {
+        double expectedRpm = rpm, sampledRpm = rpm, torqueRpm = rpm;
+        const EngineOutput expected = EngineTorqueAt(c, expectedRpm, 0.8, limit);
+        const EngineOutput sampled = sampler.At(sampledRpm, 0.8, limit);
+        const double torque = sampler.Torque(torqueRpm, 0.8, limit);
+        EXPECT_TRUE(SameBits(sampled.torque, expected.torque)) << k << " " << rpm;
+        EXPECT_TRUE(SameBits(sampled.hp, expected.hp)) << k << " " << rpm;
+        EXPECT_TRUE(SameBits(torque, expected.torque)) << k << " " << rpm;
+        EXPECT_TRUE(SameBits(sampledRpm, expectedRpm) && SameBits(torqueRpm, expectedRpm)) << k << " " << rpm;
+      }
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "sim/pick_list_text.h"
 #include "support/temp_folder.h"
@@ -194,6 +196,19 @@ TEST(VehicleModel, GripLoadFactorAndBalance) {
   EXPECT_NEAR(BalanceG(5, 18, 0.5), 0, 1e-12);
   EXPECT_NEAR(BalanceG(5, 18, 0.45), -0.166, 1e-9);
   EXPECT_NEAR(BalanceG(5, 18, 0.9), 1 * (1 + 2 * 0.9), 1e-9);  // the grid ends at 1
+}
+
+// The memo answers as BalanceG does, through changes of any input and back again.
+TEST(VehicleModel, BalanceGMemoFollowsItsInputs) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inputs[][3] = {{5, 18, 0.55}, {5, 18, 0.55}, {5, 18, 0.45}, {5.5, 18, 0.45}, {5.5, 20, 0.45},
+                              {5, 18, 0.55}, {5, 18, nan},  {5, 18, 0.55}, {0, -0.0, 0.5},  {0, 0, 0.5}};
+  BalanceGMemo memo;
+  for (const auto& in : inputs) {
+    const double expected = BalanceG(in[0], in[1], in[2]);
+    const double kept = memo.Get(in[0], in[1], in[2]);
+    EXPECT_EQ(std::memcmp(&kept, &expected, sizeof kept), 0) << in[0] << " " << in[1] << " " << in[2];
+  }
 }
 
 TEST(VehicleModel, TractionLimit) {
