@@ -230,6 +230,8 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
   help_ = Named(this, QStringLiteral("HelpLine"));
   help_->setWordWrap(true);
   layout->addWidget(help_);
+  // Enter ends an entry; it must not press "Back (keep changes)" as a dialog's default button.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   resize(1040, 660);
 }
 
