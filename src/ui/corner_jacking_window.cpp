@@ -70,6 +70,8 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     turns->addWidget(entries_[kRowTurns][c]);
     up_[c] = new QPushButton(QStringLiteral("Up"), jack);
     down_[c] = new QPushButton(QStringLiteral("Down"), jack);
+    for (QPushButton* b : {up_[c], down_[c]})
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Down")) + 16);
     up_[c]->setAccessibleName(Q(std::string(kCornerShort[c]) + " up one turn"));
     down_[c]->setAccessibleName(Q(std::string(kCornerShort[c]) + " down one turn"));
     connect(up_[c], &QPushButton::clicked, this, [this, c] {
@@ -87,10 +89,15 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     // Read only, but it takes the focus so that its help line can say why.
     auto* rate = new QLineEdit(Q(TrimmedNumber(model_.SpringRate(c))), jack);
     rate->setReadOnly(true);
+    rate->setMaximumWidth(90);
     rate->setAccessibleName(Q(std::string(kCornerShort[c]) + " spring rate"));
     Explain(rate, [] { return JackingRowHelp(kRowSpringRate); });
     grid->addWidget(rate, 4, c + 1);
   }
+  // The rows stay together at the top; the entries keep a width that fits the numbers.
+  grid->setRowStretch(5, 1);
+  for (auto& row : entries_)
+    for (QLineEdit* e : row) e->setMaximumWidth(90);
   tabs_->addTab(jack, QStringLiteral("Corner Jacking"));
 
   // Tab 1: tire change.

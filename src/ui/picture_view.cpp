@@ -81,7 +81,10 @@ void PictureView::paintEvent(QPaintEvent*) {
     const QColor colour = ColourOf(b.colour);
     p.setPen(QPen(colour));
     p.setBrush(b.filled ? QBrush(colour) : Qt::NoBrush);
-    p.drawRect(QRectF(Map(b.x1, b.y1, size), Map(b.x2, b.y2, size)).normalized());
+    const QRectF box = QRectF(Map(b.x1, b.y1, size), Map(b.x2, b.y2, size)).normalized();
+    // An empty bar (no brake, no weight) shows nothing rather than a hairline.
+    if (b.filled && (box.width() < 0.5 || box.height() < 0.5)) continue;
+    p.drawRect(box);
   }
   p.setBrush(Qt::NoBrush);
   for (const PictureLine& l : picture_->Lines()) {
