@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <tuple>
 
 #include "core/help_tips.h"
 #include "core/text_number.h"
@@ -48,6 +49,40 @@ bool Contains(const std::string& text, const char* word) { return text.find(word
 }  // namespace
 
 std::vector<int> RearScreenTips() { return {kTipRearLayoutSpecs}; }
+
+Picture FourLinkSketch() {
+  Picture pic;
+  pic.Reset(0, 100, 0, 60);
+  pic.Text(4, 58, PenColour::kBlack, "Front of car");
+  pic.Line(4, 48, 24, 48, PenColour::kBlack);
+  pic.Line(4, 48, 9, 51, PenColour::kBlack);
+  pic.Line(4, 48, 9, 45, PenColour::kBlack);
+  pic.Circle(80, 22, 10, PenColour::kDarkGray);  // the axle housing
+  pic.Line(20, 38, 80, 32, PenColour::kBlue);    // upper link AB
+  pic.Line(15, 10, 80, 14, PenColour::kBlue);    // lower link DE
+  for (auto [x, y, name] : {std::tuple{20.0, 38.0, "A"}, std::tuple{80.0, 32.0, "B"},
+                            std::tuple{15.0, 10.0, "D"}, std::tuple{80.0, 14.0, "E"}}) {
+    pic.Circle(x, y, 1.5, PenColour::kRed, true);
+    pic.Text(x + 2, y + 6, PenColour::kBlack, name);
+  }
+  return pic;
+}
+
+Picture JacobsLadderSketch() {
+  Picture pic;
+  pic.Reset(-50, 50, 0, 60);
+  pic.Line(-40, 20, 40, 20, PenColour::kDarkGray);  // the axle housing, seen from behind
+  pic.Line(-45, 50, -30, 50, PenColour::kBlack);    // the frame rail
+  pic.Line(-30, 50, -30, 34, PenColour::kBlack);
+  pic.Line(-30, 42, 20, 22, PenColour::kBlue);  // link AB
+  pic.Line(-30, 34, 20, 16, PenColour::kBlue);  // link DE
+  for (auto [x, y, name] : {std::tuple{-30.0, 42.0, "A"}, std::tuple{20.0, 22.0, "B"},
+                            std::tuple{-30.0, 34.0, "D"}, std::tuple{20.0, 16.0, "E"}}) {
+    pic.Circle(x, y, 1.5, PenColour::kRed, true);
+    pic.Text(x + 2, y + 7, PenColour::kBlack, name);
+  }
+  return pic;
+}
 
 RearScreen::RearScreen(SpecStore& store, const ProgramFolder& folder, Dialogs& dialogs)
     : SpecScreenModel(store, folder, dialogs, RearLayout()) {}
@@ -249,6 +284,7 @@ void RearScreen::TypeLayout() {
     for (int side : {0, 1}) SetVisible(RearRowField(row, side), shown[row][side]);
   }
   SetVisible(kRearPanhardSpec, v.panhardOption);
+  SetCaption(kRearPanhardSpec, kRearPanhardCaption);
   // The row captions name the fields in the range warning.
   for (int row = 1; row <= kRearRows; ++row) {
     for (int side : {0, 1}) SetCaption(RearRowField(row, side), v.rowCaption[row]);

@@ -31,6 +31,11 @@ inline int RearRowField(int row, int side) { return row + (side == 0 ? 0 : 8); }
 // The screen's own help tips as it opens: the rear layout note, in any level.
 std::vector<int> RearScreenTips();
 
+// The small sketches beside the pivot table: the four links seen from the side ("Front of car",
+// links AB and DE) and the Jacobs ladder seen from behind (links AB and DE from body to axle).
+Picture FourLinkSketch();
+Picture JacobsLadderSketch();
+
 // Which rows, fields and drawings the type shows, for the widget.
 struct RearLayoutView {
   std::array<std::string, kRearRows + 1> rowCaption{};  // [1..8]
