@@ -136,8 +136,8 @@ void RcTableWindow::Refresh() {
     for (int r = 0; r < grid.rows; ++r) {
       for (int c = 0; c < grid.columns; ++c) {
         auto* item = new QTableWidgetItem(Q(grid.At(r, c)));
-        item->setTextAlignment(c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
-                                      : int(Qt::AlignRight | Qt::AlignVCenter));
+        item->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                      : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         if (r == 0 || c == 0) item->setFont(bold);
         w->setItem(r, c, item);
       }
