@@ -12,6 +12,7 @@ void Picture::Reset(double l, double r, double b, double t) {
   top = t;
   lines_.clear();
   circles_.clear();
+  boxes_.clear();
   textCount_ = 0;
 }
 
@@ -24,6 +25,11 @@ void Picture::Line(double x1, double y1, double x2, double y2, PenColour colour,
 void Picture::Circle(double x, double y, double radius, PenColour colour, bool filled) {
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return;
   circles_.push_back({x, y, radius, colour, filled});
+}
+
+void Picture::Box(double x1, double y1, double x2, double y2, PenColour colour, bool filled) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  boxes_.push_back({x1, y1, x2, y2, colour, filled});
 }
 
 void Picture::Text(double x, double y, PenColour colour, std::string_view text) {

@@ -27,6 +27,14 @@ struct PictureCircle {
   bool filled = false;
 };
 
+// A rectangle between two opposite corners, filled with its colour or drawn as an outline
+// (bars of gauges and graphs, the weights on a top view).
+struct PictureBox {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  PenColour colour = PenColour::kBlack;
+  bool filled = true;
+};
+
 // Text whose top-left corner is at (x, y).
 struct PictureText {
   double x = 0, y = 0;
@@ -44,19 +52,23 @@ class Picture {
             int width = 1);
   void Circle(double x, double y, double radius, PenColour colour, bool filled = false);
   void Text(double x, double y, PenColour colour, std::string_view text);
+  void Box(double x1, double y1, double x2, double y2, PenColour colour, bool filled = true);
 
   std::span<const PictureLine> Lines() const { return {lines_.data(), lines_.size()}; }
   std::span<const PictureCircle> Circles() const { return {circles_.data(), circles_.size()}; }
   std::span<const PictureText> Texts() const { return {texts_.data(), textCount_}; }
+  // Painted first, so lines, circles and texts show over them.
+  std::span<const PictureBox> Boxes() const { return {boxes_.data(), boxes_.size()}; }
   // The first label with exactly this text, or nullptr.
   const PictureText* FindText(std::string_view text) const;
-  bool Empty() const { return lines_.empty() && circles_.empty() && textCount_ == 0; }
+  bool Empty() const { return lines_.empty() && circles_.empty() && boxes_.empty() && textCount_ == 0; }
 
   double left = 0, right = 0, bottom = 0, top = 0;
 
  private:
   std::vector<PictureLine> lines_;
   std::vector<PictureCircle> circles_;
+  std::vector<PictureBox> boxes_;
   std::vector<PictureText> texts_;  // the first textCount_ are in use; the rest keep their storage
   std::size_t textCount_ = 0;
 };

@@ -77,6 +77,16 @@ void PictureView::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   p.setRenderHint(QPainter::Antialiasing);
   const QSizeF size = this->size();
+  for (const PictureBox& b : picture_->Boxes()) {
+    const QColor colour = ColourOf(b.colour);
+    p.setPen(QPen(colour));
+    p.setBrush(b.filled ? QBrush(colour) : Qt::NoBrush);
+    const QRectF box = QRectF(Map(b.x1, b.y1, size), Map(b.x2, b.y2, size)).normalized();
+    // An empty bar (no brake, no weight) shows nothing rather than a hairline.
+    if (b.filled && (box.width() < 0.5 || box.height() < 0.5)) continue;
+    p.drawRect(box);
+  }
+  p.setBrush(Qt::NoBrush);
   for (const PictureLine& l : picture_->Lines()) {
     p.setPen(QPen(ColourOf(l.colour), std::max(1, l.width), StyleOf(l.style)));
     p.drawLine(Map(l.x1, l.y1, size), Map(l.x2, l.y2, size));
