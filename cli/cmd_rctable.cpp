@@ -83,6 +83,8 @@ int RcTableCommand::Run(const CommandContext& ctx) {
   j["columns"] = {{"quantity", t.rowsAreRoll ? "dive" : "roll"}, {"values", t.columnValues}};
   j["upper"] = t.newUpper;
   j["lower"] = t.newLower;
+  // True where that cell's solve failed: its "upper" and "lower" values are not to be trusted.
+  j["failed"] = t.failed;
   PrintJson(std::cout, j);
   return kExitDone;
 }

@@ -177,6 +177,38 @@ void FrontScreen::Redraw() {
   ++drawingVersion_;
 }
 
+RcTable FrontScreen::BuildTable(int kind) {
+  const ChangedFlags before = store_.changed;
+  for (const SpecField& f : Fields()) {
+    if (f.spec < kFrontEntryFields && f.kind == SpecFieldKind::kText) screen_.field[f.spec] = f.text;
+  }
+  screen_.panhardSide = Selected(kPanhardSideSpec);
+  suspension_.front.options.camberFollowsInputs = false;
+  RcTable table =
+      BuildRcTable(kind, suspension_.rcTable, suspension_.front, screen_, store_, &dialogs_, &picture_);
+  for (int spec = 0; spec < kFrontEntryFields; ++spec) {
+    SpecField* f = MutableField(spec);
+    if (!f) continue;
+    if (f->kind == SpecFieldKind::kDisplay)
+      f->text = screen_.field[spec];
+    else
+      WriteText(spec, screen_.field[spec]);
+  }
+  ++drawingVersion_;
+  store_.changed = before;
+  return table;
+}
+
+std::vector<std::string> FrontScreen::EntryTexts() const {
+  std::vector<std::string> texts;
+  for (const SpecField& f : Fields()) {
+    if (f.kind == SpecFieldKind::kText) texts.push_back(f.text);
+  }
+  texts.push_back(std::to_string(Options().frontType) + " " + std::to_string(Options().armEntryMode) + " " +
+                  std::to_string(Selected(kPanhardSideSpec)));
+  return texts;
+}
+
 void FrontScreen::RedrawCommand() {
   suspension_.front.options.camberFollowsInputs = false;
   Redraw();

@@ -180,6 +180,13 @@ class FrontScreen : public SpecScreenModel {
   // Redraws after a command of the screen (cambers left alone).
   void RedrawCommand();
 
+  // The roll-centre or camber table on the screen's fields as they stand, one solve per cell at
+  // its roll and dive. Afterwards the screen shows its own dive and roll again, redrawn, and the
+  // changed flags are as they were.
+  RcTable BuildTable(int kind);
+  // The entry fields as shown, to tell when a table built on them is out of date.
+  std::vector<std::string> EntryTexts() const;
+
  protected:
   Entry InterpretEntry(int spec, const std::string& text) const override;
   bool LeftAlone(int spec, const std::string& text) const override;

@@ -42,6 +42,7 @@ constexpr int kSpecButtonCount = 5;
 constexpr int kSpecButtonEngine =
     0;  // spec buttons in order: Engine, Vehicle, Front, Rear, Running Conditions
 constexpr int kSpecButtonFront = 2;
+constexpr int kSpecButtonRear = 3;
 const ButtonTexts& SpecButtonTexts(int index);
 
 extern const char* const kHelpLineOnLoad;

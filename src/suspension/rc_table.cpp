@@ -197,6 +197,7 @@ struct Axis {
   double start = 0;
   double inc = 1;
   int count = 1;
+  bool cut = false;  // the range did not fit even at the largest step
 };
 
 // The values of one quantity for a build: a start not below its end widens to a 2-wide range by
@@ -223,6 +224,7 @@ Axis BuildAxis(std::string& startText, std::string& endText, int& code, bool rol
   a.start = start;
   a.inc = end < start ? -inc : inc;
   a.count = std::min(n, limit);
+  a.cut = n > limit;
   return a;
 }
 
@@ -276,10 +278,22 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
   const Axis& cols = t.rowsAreRoll ? dive : roll;
   for (int i = 0; i < rows.count; ++i) t.rowValues.push_back(rows.start + rows.inc * i);
   for (int j = 0; j < cols.count; ++j) t.columnValues.push_back(cols.start + cols.inc * j);
+  for (const Axis* a : {&roll, &dive}) {
+    if (!a->cut) continue;
+    const bool isRoll = a == &roll;
+    const bool down = isRoll == t.rowsAreRoll;
+    if (!t.rangeCutNote.empty()) t.rangeCutNote += "\n";
+    t.rangeCutNote += std::string(isRoll ? "The Roll range" : "The Dive range") + " does not fit in " +
+                      (down ? "10 rows" : "11 columns") + " even at " + (isRoll ? "4 degrees" : "2 inches") +
+                      " a step, so this table ends at " +
+                      Trim(FormatNumber(a->start + a->inc * (a->count - 1), "##.00")) +
+                      (isRoll ? " degrees." : " inches.");
+  }
 
   // One screen-mode solve per cell; the picture is drawn once at the end.
   t.newUpper.assign(rows.count, std::vector<std::string>(cols.count));
   t.newLower.assign(rows.count, std::vector<std::string>(cols.count));
+  t.failed.assign(rows.count, std::vector<bool>(cols.count, false));
   DrawScreenCall call;
   call.mode = DrawScreenMode::kScreen;
   call.specs = &specs;
@@ -294,7 +308,7 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
       front.options.camberFollowsInputs = false;
       DrawScreenOutputs out;
       DrawScreen(front, call, out);
-      if (front.geometryFailed) t.geometryFailed = true;
+      if (front.geometryFailed) t.geometryFailed = t.failed[i][j] = true;
       if (t.kind == kRollCentreTable) {
         t.newUpper[i][j] = FormatNumber(out.rollCentre.h, "####.0");
         t.newLower[i][j] = FormatNumber(out.rollCentre.x, "####.0");
@@ -318,7 +332,7 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
     for (int i = 0; i < rows.count; ++i) {
       const std::string heading = FormatNumber(t.rowValues[i], "##.00");
       const int gr = 1 + groupRows * i;
-      for (int j = 0; j < cols.count; ++j) grid.At(gr, j + 1) = values[i][j];
+      for (int j = 0; j < cols.count; ++j) grid.At(gr, j + 1) = t.failed[i][j] ? kRcFailedCell : values[i][j];
       if (!base.shown) {
         grid.At(gr, 0) = heading;
         continue;
@@ -330,7 +344,7 @@ RcTable BuildRcTable(int kind, RollCentreTableState& table, FrontGeometryState& 
         const std::string& b =
             i < kRcTableMaxRows && j < kRcTableMaxColumns ? base.cells[t.kind][g][i][j] : std::string();
         grid.At(gr + 1, j + 1) = b;
-        if (!Trim(b).empty() && !Trim(values[i][j]).empty()) {
+        if (!t.failed[i][j] && !Trim(b).empty() && b != kRcFailedCell && !Trim(values[i][j]).empty()) {
           double diff = NumericValue(values[i][j]) - NumericValue(b);
           grid.At(gr + 2, j + 1) = FormatNumber(diff, t.kind == kRollCentreTable ? "###.0" : "###.00");
         }
@@ -365,7 +379,10 @@ void CopyCells(RcBaseline& base, const RcTable& table) {
     for (int i = 0; i < kRcTableMaxRows; ++i) {
       for (int j = 0; j < kRcTableMaxColumns; ++j) {
         const bool inside = i < static_cast<int>(values.size()) && j < static_cast<int>(values[i].size());
-        set[g][i][j] = inside ? values[i][j] : std::string();
+        // A failed solve has no value to compare against later: it is kept as an empty cell.
+        const bool failed = inside && i < static_cast<int>(table.failed.size()) &&
+                            j < static_cast<int>(table.failed[i].size()) && table.failed[i][j];
+        set[g][i][j] = inside && !failed ? values[i][j] : std::string();
       }
     }
   }
@@ -470,8 +487,11 @@ RcGraph GraphTableRows(const RcTable& table, const RollCentreTableState& state, 
       RcGraphLine line;
       line.name = Trim(title) + " " + grid.At(r, 0);
       for (int c = firstColumn; c <= lastColumn; ++c) {
+        // A failed solve, or a baseline cell with nothing in it, is no point on the line.
+        const std::string& cell = grid.At(r, c);
+        if (Trim(cell).empty() || cell == kRcFailedCell) continue;
         line.x.push_back(table.columnValues[c - 1]);
-        line.y.push_back(NumericValue(grid.At(r, c)));
+        line.y.push_back(NumericValue(cell));
       }
       graph.lines.push_back(std::move(line));
     }

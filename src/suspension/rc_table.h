@@ -119,10 +119,17 @@ struct RcTable {
   std::vector<double> rowValues;  // degrees or inches
   std::vector<double> columnValues;
   RcGrid upper, lower;
-  // The value cells of the current solve, [row][column].
+  // The value cells of the current solve, [row][column]. A cell whose solve failed keeps what
+  // the solver last held; `failed` marks it, and the grids show it as "--".
   std::vector<std::vector<std::string>> newUpper, newLower;
+  std::vector<std::vector<bool>> failed;
   bool geometryFailed = false;  // some cell could not be solved
+  // Set when a range did not fit even at the largest step and was cut: where it now ends.
+  std::string rangeCutNote;
 };
+
+// What a failed cell shows in the grids.
+inline constexpr char kRcFailedCell[] = "--";
 
 // Builds the table of a kind as the table window does: every cell a screen-mode solve of the
 // front screen's fields with that roll and dive; afterwards the screen's dive and roll (and

@@ -27,6 +27,7 @@
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
+#include "ui/rc_table_window.h"
 
 namespace ovw {
 
@@ -550,10 +551,10 @@ void FrontScreenWindow::BuildMenus() {
   });
 
   QMenu* tables = bar->addMenu(QStringLiteral("Table && &Graph"));
-  // The roll-centre and camber table window enables these items.
-  tables->addAction(QStringLiteral("Camber Table"))->setEnabled(false);
-  tables->addAction(QStringLiteral("Roll Center Table"))->setEnabled(false);
-  tables->setEnabled(false);
+  for (int kind : {kCamberTable, kRollCentreTable}) {
+    add(tables, kind == kCamberTable ? "Camber Table" : "Roll Center Table",
+        [this, kind] { RunFrontCommand([this, kind] { OpenRcTableWindow(state_, *front_, kind, this); }); });
+  }
 
   connect(bar->addAction(QStringLiteral("&Comments")), &QAction::triggered, this, [this] {
     RunCommand([this] { CommentsDialog::Edit(state_.core.specs, CommentsOpener::kFront, this); });

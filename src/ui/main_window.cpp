@@ -124,7 +124,7 @@ void MainWindow::BuildWindow() {
     button->setObjectName(QStringLiteral("SpecButton%1").arg(i));
     button->setToolTip(Q(t.toolTip));
     button->setMinimumHeight(40);
-    button->setEnabled(i == kSpecButtonEngine || i == kSpecButtonFront);
+    button->setEnabled(i == kSpecButtonEngine || i == kSpecButtonFront || i == kSpecButtonRear);
     button->installEventFilter(this);
     specButtons_[i] = button;
     left->addWidget(button);
@@ -132,6 +132,7 @@ void MainWindow::BuildWindow() {
   connect(specButtons_[kSpecButtonEngine], &QPushButton::clicked, this, [this] { OpenEngineScreen(); });
   WireVehicleAndConditionsButtons();
   connect(specButtons_[kSpecButtonFront], &QPushButton::clicked, this, [this] { OpenFrontScreen(); });
+  connect(specButtons_[kSpecButtonRear], &QPushButton::clicked, this, [this] { OpenRearScreen(); });
   helpBox_ = MakeHelpBox(central, 150);
   left->addWidget(helpBox_, 1);
   auto* leftBox = new QWidget(central);

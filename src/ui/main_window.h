@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void OpenMatchScreen();
   // Spec button 2: the Front Suspension Specs screen.
   void OpenFrontScreen();
+  // Spec button 3: the Rear Suspension Specs screen.
+  void OpenRearScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

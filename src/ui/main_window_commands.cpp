@@ -17,6 +17,7 @@
 #include "ui/match_screen_window.h"
 #include "ui/qt_printer.h"
 #include "ui/qt_text.h"
+#include "ui/rear_screen_window.h"
 #include "ui/results_controller.h"
 #include "ui/tip_window.h"
 #include "ui/vehicle_screen_window.h"
@@ -96,6 +97,10 @@ void MainWindow::OpenEngineScreen() {
 
 void MainWindow::OpenFrontScreen() {
   if (PrepareSpecScreen()) ShowSpecScreen(new FrontScreenWindow(state_, this));
+}
+
+void MainWindow::OpenRearScreen() {
+  if (PrepareSpecScreen()) ShowSpecScreen(new RearScreenWindow(state_, this));
 }
 
 bool MainWindow::PrepareSpecScreen() {

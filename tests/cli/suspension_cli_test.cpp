@@ -249,6 +249,23 @@ TEST(RcTableCommand, DefaultAndChosenSettings) {
   EXPECT_EQ(RunCli("rctable " + Quote(dir / "f.frt") + " --kind rc --roll 0,4").status, 1);
 }
 
+// "failed" marks, in the shape of "upper" and "lower", the cells whose solve failed: a front
+// that cannot dive 18 inches.
+TEST(RcTableCommand, FailedCellsAreMarked) {
+  const std::filesystem::path front = std::filesystem::path(OVW_DATA_DIR) / "XFRONT" / "Cup-Car-Short-Track";
+  CliRun r = RunCli("rctable " + Quote(front) + " --kind rc --orientation 1 --roll 0,1,2 --dive 0,20,0");
+  ASSERT_EQ(r.status, 0);
+  json j = json::parse(r.out);
+  ASSERT_EQ(j["failed"].size(), j["upper"].size());
+  ASSERT_EQ(j["failed"][0].size(), 11u);
+  for (size_t row = 0; row < j["failed"].size(); ++row) {
+    for (size_t column = 0; column < 11; ++column) {
+      EXPECT_EQ(j["failed"][row][column].get<bool>(), column >= 9) << row << " " << column;
+      EXPECT_TRUE(j["upper"][row][column].is_string());
+    }
+  }
+}
+
 // Every example front and rear suspension shipped with the program solves at static position.
 TEST(SuspensionCommands, ShippedExamplesSolve) {
   const std::filesystem::path data(OVW_DATA_DIR);

@@ -121,10 +121,8 @@ TEST(MainWindowCommands, LaterFeaturesStayVisibleAndDisabled) {
   EXPECT_TRUE(w.CommandButtonAt(kCmdBestGear)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdCornerWeights)->isEnabled());
   EXPECT_TRUE(w.CommandButtonAt(kCmdMatch)->isEnabled());
-  // The engine, vehicle, front suspension and running-conditions screens work; the rear
-  // suspension screen is still to come.
-  for (int spec = 0; spec < kSpecButtonCount; ++spec)
-    EXPECT_EQ(w.SpecButtonAt(spec)->isEnabled(), spec != 3) << spec;
+  // Every spec screen works: engine, vehicle, front and rear suspension, running conditions.
+  for (int spec = 0; spec < kSpecButtonCount; ++spec) EXPECT_TRUE(w.SpecButtonAt(spec)->isEnabled()) << spec;
   EXPECT_FALSE(w.CommandButtonAt(kCmdTorqwell)->isVisible());
   auto* details = [&]() -> QPushButton* {
     for (auto* b : w.findChildren<QPushButton*>()) {
