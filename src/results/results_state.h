@@ -33,6 +33,8 @@ struct ResultsState {
   GraphSettings graph;
   // The graph window's tips: 14 at its first opening, 10 at the first arrow button.
   bool graphArrowUsed = false;
+  // The table graph's "a marker at each table value" choice lasts for the program run.
+  bool tableGraphMarkers = false;
 };
 
 }  // namespace ovw
