@@ -27,9 +27,9 @@ std::string OneLine(std::string text) {
 }
 
 const std::map<std::string, int>& DataColumns() {
-  static const std::map<std::string, int> columns = {{"mph", kGridMph},     {"accel", kGridAccel},
-                                                     {"throttle", kGridThrottle}, {"rpm", kGridRpm},
-                                                     {"downforce", kGridDownForce}, {"cornering", kGridCornerGs}};
+  static const std::map<std::string, int> columns = {
+      {"mph", kGridMph}, {"accel", kGridAccel},         {"throttle", kGridThrottle},
+      {"rpm", kGridRpm}, {"downforce", kGridDownForce}, {"cornering", kGridCornerGs}};
   return columns;
 }
 
@@ -101,8 +101,8 @@ int Graph::Run(const CommandContext& ctx) {
                                                               : "abandoned";
   doc["title"] = graph.Title();
   if (out.status == CalculationStatus::kOk) {
-    graph.SetSeries(BuildGraphSeries(settings, BuildResultsGrid(app.lap.results), {}, 0, HistoryLog{},
-                                     nullptr));
+    graph.SetSeries(
+        BuildGraphSeries(settings, BuildResultsGrid(app.lap.results), {}, 0, HistoryLog{}, nullptr));
     if (!box.empty()) graph.ZoomBox(box[0], box[1], box[2], box[3]);
     nlohmann::ordered_json series = nlohmann::ordered_json::array();
     for (const GraphSeries& s : graph.Series()) {
@@ -133,7 +133,8 @@ int Graph::Run(const CommandContext& ctx) {
 }
 
 const CommandRegistration<Graph> kGraph(
-    "graph", "FILE [--data mph|accel|throttle|rpm|downforce|cornering] [--x time|distance] [--zoom X0,X1,Y0,Y1]",
+    "graph",
+    "FILE [--data mph|accel|throttle|rpm|downforce|cornering] [--x time|distance] [--zoom X0,X1,Y0,Y1]",
     "calculate a lap and give one quantity as the lap graph draws it (JSON)");
 
 }  // namespace

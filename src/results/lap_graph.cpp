@@ -133,8 +133,11 @@ std::vector<GraphSeries> BuildGraphSeries(const GraphSettings& s, const ResultsG
       if (!readTest) break;
       const std::optional<HistoryResultsTable> table = readTest(k);
       if (!table) continue;  // lost or replaced: no line under a wrong title
-      const ResultsCell cell = [&](int row, int column) -> const std::string& { return (*table)[row][column]; };
-      if (auto series = BuildLapSeries(log.entries[k].graphTitle, cell, xc, yc)) out.push_back(std::move(*series));
+      const ResultsCell cell = [&](int row, int column) -> const std::string& {
+        return (*table)[row][column];
+      };
+      if (auto series = BuildLapSeries(log.entries[k].graphTitle, cell, xc, yc))
+        out.push_back(std::move(*series));
     }
   } else if (s.compareLast && baselineKind != 0) {
     const ResultsCell cell = [&](int row, int column) -> const std::string& {
@@ -452,8 +455,8 @@ void LapGraph::LayOutPage(double width, double height, const GraphPageHeader& he
        PenColour::kLightGray);
 }
 
-void LapGraph::Draw(double width, double height, double ts, double ox, double oy, Picture& pic, bool colourLines,
-                    PenColour text, PenColour gridColour) {
+void LapGraph::Draw(double width, double height, double ts, double ox, double oy, Picture& pic,
+                    bool colourLines, PenColour text, PenColour gridColour) {
   const int n = static_cast<int>(series_.size());
   const double charW = 0.6 * ts;
   const auto yLabels = TickLabels(y_);
@@ -486,7 +489,8 @@ void LapGraph::Draw(double width, double height, double ts, double ox, double oy
   const int fine = settings_.grid == kGridFine ? 5 : 1;
   for (int i = 0; i <= x_.count; ++i) {
     const double px = PixelX(x_.min + i * x_.step);
-    if (settings_.grid != kGridNone && i > 0 && i < x_.count) gridLine(px, plot_.bottom, px, plot_.top, PenStyle::kSolid);
+    if (settings_.grid != kGridNone && i > 0 && i < x_.count)
+      gridLine(px, plot_.bottom, px, plot_.top, PenStyle::kSolid);
     pic.Line(px, plot_.bottom, px, plot_.bottom - 0.4 * ts, text);
     if (i < static_cast<int>(xLabels.size()))
       pic.Text(px, plot_.bottom - 0.5 * ts, text, xLabels[i], ts, TextAlign::kCentre);
@@ -497,7 +501,8 @@ void LapGraph::Draw(double width, double height, double ts, double ox, double oy
   }
   for (int i = 0; i <= y_.count; ++i) {
     const double py = PixelY(y_.min + i * y_.step);
-    if (settings_.grid != kGridNone && i > 0 && i < y_.count) gridLine(plot_.left, py, plot_.right, py, PenStyle::kSolid);
+    if (settings_.grid != kGridNone && i > 0 && i < y_.count)
+      gridLine(plot_.left, py, plot_.right, py, PenStyle::kSolid);
     pic.Line(plot_.left - 0.4 * ts, py, plot_.left, py, text);
     if (i < static_cast<int>(yLabels.size()))
       pic.Text(plot_.left - 0.6 * ts, py, text, yLabels[i], ts, TextAlign::kRight, TextBaseline::kMiddle);
@@ -515,7 +520,8 @@ void LapGraph::Draw(double width, double height, double ts, double ox, double oy
     const PenStyle style = (settings_.lineThickness == 0 || !colourLines) ? SeriesDash(i) : PenStyle::kSolid;
     const auto& pts = series_[i].points;
     for (std::size_t k = 1; k < pts.size(); ++k) {
-      double x1 = PixelX(pts[k - 1].x), y1 = PixelY(pts[k - 1].y), x2 = PixelX(pts[k].x), y2 = PixelY(pts[k].y);
+      double x1 = PixelX(pts[k - 1].x), y1 = PixelY(pts[k - 1].y), x2 = PixelX(pts[k].x),
+             y2 = PixelY(pts[k].y);
       if (x1 == x2 && y1 == y2) continue;
       if (Clip(x1, y1, x2, y2, plot_)) pic.Line(x1, y1, x2, y2, colour, style, width1);
     }

@@ -42,10 +42,17 @@ void RebuildLapGraph(AppState& state, LapGraph& graph) {
 }
 
 const std::array<const char*, GraphScalesForm::kEntries> GraphScalesForm::kCaptions = {
-    "Time Max (sec)",     "Time Min (sec)",     "Vertical Max (time graphs)",     "Vertical Min (time graphs)",
-    "Distance Max (ft)", "Distance Min (ft)", "Vertical Max (distance graphs)", "Vertical Min (distance graphs)"};
+    "Time Max (sec)",
+    "Time Min (sec)",
+    "Vertical Max (time graphs)",
+    "Vertical Min (time graphs)",
+    "Distance Max (ft)",
+    "Distance Min (ft)",
+    "Vertical Max (distance graphs)",
+    "Vertical Min (distance graphs)"};
 
-GraphScalesForm::GraphScalesForm(const GraphSettings& s) : autoscale_(s.autoscale), distance_(s.distanceAxis) {
+GraphScalesForm::GraphScalesForm(const GraphSettings& s)
+    : autoscale_(s.autoscale), distance_(s.distanceAxis) {
   std::array<double, kEntries> v = s.manualScales;
   for (int pair = 0; pair < kEntries; pair += 2) {
     const double gap = pair == 4 ? 50 : 10;
@@ -85,8 +92,8 @@ std::optional<std::string> GraphScalesForm::Ok(LapGraph& graph) {
     for (const Pair& p : pairs) {
       if (v[p.max] - v[p.min] < p.gap - 1e-9) {
         return std::string(kCaptions[p.max]) + " = " + entries_[p.max] + "\n" + kCaptions[p.min] + " = " +
-               entries_[p.min] + "\n\n" + kCaptions[p.max] + " must be at least " + p.gapText + " greater than " +
-               kCaptions[p.min];
+               entries_[p.min] + "\n\n" + kCaptions[p.max] + " must be at least " + p.gapText +
+               " greater than " + kCaptions[p.min];
       }
     }
   }
@@ -110,7 +117,8 @@ GraphPageHeader GraphPageHeaderOf(AppState& state) {
   h.date = date;
   const int hour12 = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
   char time[24];
-  std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour12, tm.tm_min, tm.tm_sec, tm.tm_hour < 12 ? "am" : "pm");
+  std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour12, tm.tm_min, tm.tm_sec,
+                tm.tm_hour < 12 ? "am" : "pm");
   h.time = time;
   return h;
 }
@@ -122,8 +130,8 @@ std::string GraphFileBaseName(const AppState& state, const GraphSettings& settin
                      (settings.distanceAxis ? "Feet" : "Time");
   // Characters a file name cannot hold.
   for (char& c : name) {
-    if (c == '/' || c == '\\' || c == ':' || c == '%' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-        c == '|')
+    if (c == '/' || c == '\\' || c == ':' || c == '%' || c == '*' || c == '?' || c == '"' || c == '<' ||
+        c == '>' || c == '|')
       c = c == '%' ? 'P' : '-';
   }
   return name;

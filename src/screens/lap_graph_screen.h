@@ -27,7 +27,8 @@ class GraphScalesForm {
   static constexpr char kAutoOn[] = "Turn AutoScaling ON (computer picks scales)";
   static constexpr char kAutoOff[] = "Turn AutoScaling OFF (use specs given above)";
   static constexpr char kNoteWhenOn[] = "Click on 'Turn Autoscaling Off' to be able to change these inputs.";
-  static constexpr char kNoteWhenOff[] = "Click on 'Turn Autoscaling On' to let the program pick good scales.";
+  static constexpr char kNoteWhenOff[] =
+      "Click on 'Turn Autoscaling On' to let the program pick good scales.";
 
   // Opens on the settings; a pair whose maximum is not above its minimum is offered as minimum
   // + 10 (time, vertical) or + 50 (distance).

@@ -112,7 +112,8 @@ ActivationOutcome MainScreen::FirstActivation() {
   core.config = LoadConfiguration(core.folder, dialogs, &configWritable_);
   core.baselinePlot = ReadBaselinePlotFile(core.folder.Path(kBaselinePlotFileName));
   // A baseline kept from an earlier run can be drawn as "Last Results" again.
-  state_.results.graphBaselineKind = BaselineHoldsNumbers(core.baselinePlot) ? kBaselineLastResults : kBaselineNone;
+  state_.results.graphBaselineKind =
+      BaselineHoldsNumbers(core.baselinePlot) ? kBaselineLastResults : kBaselineNone;
   GraphSettingsFromConfig(core.config, state_.results.graph);
   WorkingCopyReadInfo read;
   if (hooks_.workingCopy) read = hooks_.workingCopy->ReadWorkingCopy();

@@ -1,11 +1,10 @@
 // The results window model (see results_window.h).
 #include "screens/results_window.h"
 
-#include "screens/lap_graph_screen.h"
-
 #include "core/shipped_data.h"
 #include "core/text_number.h"
 #include "results/history_log.h"
+#include "screens/lap_graph_screen.h"
 #include "screens/results_tips.h"
 
 namespace ovw {

@@ -82,7 +82,8 @@ void LayOutTableGraph(const RcGraph& graph, const TableGraphOptions& o, double w
   std::size_t yChars = 4;
   for (const auto& l : yLabels) yChars = std::max(yChars, l.size());
   std::size_t legendChars = 10;
-  for (const RcGraphLine& line : graph.lines) legendChars = std::max(legendChars, TableGraphLegend(line, o).size());
+  for (const RcGraphLine& line : graph.lines)
+    legendChars = std::max(legendChars, TableGraphLegend(line, o).size());
   const double legendWidth = std::min(width * 0.35, 3.5 * ts + legendChars * 0.6 * ts);
   const double left = (yChars + 1.5) * 0.6 * ts, right = width - legendWidth - ts;
   const double bottom = 3.2 * ts, top = height - 3.6 * ts;
@@ -91,9 +92,11 @@ void LayOutTableGraph(const RcGraph& graph, const TableGraphOptions& o, double w
 
   pic.Text(width / 2, height - 0.4 * ts, text, TableGraphTitle(graph, o), ts * 1.1, TextAlign::kCentre);
   std::string vertical = graph.verticalTitle;
-  if (o.offsetToRight && vertical.rfind("RC Offset, Left", 0) == 0) vertical = "RC Offset, Right (toward the car's right side)";
+  if (o.offsetToRight && vertical.rfind("RC Offset, Left", 0) == 0)
+    vertical = "RC Offset, Right (toward the car's right side)";
   pic.Text(left, top + 0.3 * ts, text, vertical, ts, TextAlign::kLeft, TextBaseline::kBottom);
-  pic.Text((left + right) / 2, 0.2 * ts, text, graph.horizontalTitle, ts, TextAlign::kCentre, TextBaseline::kBottom);
+  pic.Text((left + right) / 2, 0.2 * ts, text, graph.horizontalTitle, ts, TextAlign::kCentre,
+           TextBaseline::kBottom);
   for (int i = 0; i <= xs.count; ++i) {
     const double x = px(xs.min + i * xs.step);
     if (i > 0 && i < xs.count) pic.Line(x, bottom, x, top, PenColour::kLightGray);
@@ -103,8 +106,8 @@ void LayOutTableGraph(const RcGraph& graph, const TableGraphOptions& o, double w
   for (int i = 0; i <= ys.count; ++i) {
     const double y = py(ys.min + i * ys.step);
     if (i > 0 && i < ys.count) pic.Line(left, y, right, y, PenColour::kLightGray);
-    pic.Text(left - 0.6 * ts, y, text, i < static_cast<int>(yLabels.size()) ? yLabels[i] : "", ts, TextAlign::kRight,
-             TextBaseline::kMiddle);
+    pic.Text(left - 0.6 * ts, y, text, i < static_cast<int>(yLabels.size()) ? yLabels[i] : "", ts,
+             TextAlign::kRight, TextBaseline::kMiddle);
   }
   pic.Box(left, bottom, right, top, text, false);
 
@@ -115,11 +118,13 @@ void LayOutTableGraph(const RcGraph& graph, const TableGraphOptions& o, double w
     const PenColour colour = colourLines ? SeriesColour(static_cast<int>(i)) : text;
     const PenStyle style = colourLines ? PenStyle::kSolid : SeriesDash(static_cast<int>(i));
     for (std::size_t k = 1; k < line.x.size(); ++k)
-      pic.Line(px(line.x[k - 1]), py(valueOf(line, k - 1)), px(line.x[k]), py(valueOf(line, k)), colour, style, 2);
+      pic.Line(px(line.x[k - 1]), py(valueOf(line, k - 1)), px(line.x[k]), py(valueOf(line, k)), colour,
+               style, 2);
     if (o.markers) {
       const double m = 0.25 * ts;
       for (std::size_t k = 0; k < line.x.size(); ++k)
-        pic.Box(px(line.x[k]) - m, py(valueOf(line, k)) - m, px(line.x[k]) + m, py(valueOf(line, k)) + m, colour, true);
+        pic.Box(px(line.x[k]) - m, py(valueOf(line, k)) - m, px(line.x[k]) + m, py(valueOf(line, k)) + m,
+                colour, true);
     }
     pic.Line(lx, ly - 0.6 * ts, lx + 2.2 * ts, ly - 0.6 * ts, colour, style, 2);
     pic.Text(lx + 2.6 * ts, ly, text, TableGraphLegend(line, o), ts, TextAlign::kLeft);

@@ -21,9 +21,9 @@ struct TableGraphOptions {
   bool offsetToRight = false;
   bool markers = false;  // lasts for the program run
   bool customTitles = false;
-  std::string title;      // at most 50 characters
-  std::string newName;    // replaces "(new" in the legend; at most 15 characters
-  std::string baseName;   // replaces "(base"
+  std::string title;     // at most 50 characters
+  std::string newName;   // replaces "(new" in the legend; at most 15 characters
+  std::string baseName;  // replaces "(base"
 };
 
 // The options the configuration file keeps (colour printing 5, side 8, custom texts 9, titles 48).

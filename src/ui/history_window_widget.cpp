@@ -56,8 +56,9 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
       state_(state),
       refreshMainTitle_(std::move(refreshMainTitle)),
       hidden_(std::move(hidden)),
-      model_(state, state.history.log, *this, [&state](int index) { return RetrieveHistoryTest(state, index); },
-             fromGraphScreen) {
+      model_(
+          state, state.history.log, *this, [&state](int index) { return RetrieveHistoryTest(state, index); },
+          fromGraphScreen) {
   setObjectName(QStringLiteral("frmHistory"));
   setWindowTitle(QStringLiteral("Test History"));
 

@@ -41,7 +41,6 @@ namespace ovw {
 
 namespace {
 
-
 // Tips of the toolbar buttons.
 constexpr char kTipPrint[] = "Print in Color.  Click on File for other Print Options.";
 constexpr char kTipHistory[] = "Display History Log to pick which tests to overlay in graph.";
@@ -78,8 +77,8 @@ constexpr double kPrintDpi = 200;
 
 bool ShiftHeld() { return QApplication::keyboardModifiers() & Qt::ShiftModifier; }
 
-const std::array<int, 6> kDataColumns = {kGridMph,      kGridAccel,     kGridThrottle,
-                                         kGridRpm,      kGridDownForce, kGridCornerGs};
+const std::array<int, 6> kDataColumns = {kGridMph, kGridAccel,     kGridThrottle,
+                                         kGridRpm, kGridDownForce, kGridCornerGs};
 const std::array<const char*, 6> kDataCaptions = {"MPH",        "Accel Gs",   "% Throttle",
                                                   "Engine RPM", "Down Force", "Cornering Gs"};
 
@@ -317,30 +316,47 @@ void LapGraphWindow::BuildToolBar() {
     if (advanced) advanced_.push_back(a);
     return a;
   };
-  button(QStringLiteral("Print"), kTipPrint, [this] { PrintGraph(true); }, false);
-  button(QStringLiteral("History"), kTipHistory, [this] { ShowHistoryLog(); }, true);
+  button(
+      QStringLiteral("Print"), kTipPrint, [this] { PrintGraph(true); }, false);
+  button(
+      QStringLiteral("History"), kTipHistory, [this] { ShowHistoryLog(); }, true);
   toolBar_->addSeparator();
-  button(QStringLiteral("Cursor On"), kTipCursorOn, [this] { CursorOnPressed(); }, false);
-  button(QStringLiteral("Cursor Off"), kTipCursorOff, [this] { CursorOffPressed(); }, false);
-  button(QStringLiteral("\u25C0|"), kTipCursorLeft, [this] { CursorMovePressed(false, ShiftHeld()); }, false);
-  button(QStringLiteral("|\u25B6"), kTipCursorRight, [this] { CursorMovePressed(true, ShiftHeld()); }, false);
+  button(
+      QStringLiteral("Cursor On"), kTipCursorOn, [this] { CursorOnPressed(); }, false);
+  button(
+      QStringLiteral("Cursor Off"), kTipCursorOff, [this] { CursorOffPressed(); }, false);
+  button(
+      QStringLiteral("\u25C0|"), kTipCursorLeft, [this] { CursorMovePressed(false, ShiftHeld()); }, false);
+  button(
+      QStringLiteral("|\u25B6"), kTipCursorRight, [this] { CursorMovePressed(true, ShiftHeld()); }, false);
   toolBar_->addSeparator();
-  button(QStringLiteral("\u2190"), kTipPanLeft, [this] { PanPressed(PanDirection::kLeft, ShiftHeld()); }, true);
-  button(QStringLiteral("\u2192"), kTipPanRight, [this] { PanPressed(PanDirection::kRight, ShiftHeld()); }, true);
-  button(QStringLiteral("\u2191"), kTipPanUp, [this] { PanPressed(PanDirection::kUp, ShiftHeld()); }, true);
-  button(QStringLiteral("\u2193"), kTipPanDown, [this] { PanPressed(PanDirection::kDown, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2190"), kTipPanLeft, [this] { PanPressed(PanDirection::kLeft, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2192"), kTipPanRight, [this] { PanPressed(PanDirection::kRight, ShiftHeld()); },
+      true);
+  button(
+      QStringLiteral("\u2191"), kTipPanUp, [this] { PanPressed(PanDirection::kUp, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2193"), kTipPanDown, [this] { PanPressed(PanDirection::kDown, ShiftHeld()); }, true);
   toolBar_->addSeparator();
-  button(QStringLiteral("\u2194-"), kTipZoomOutH,
-         [this] { ZoomPressed(ZoomAxis::kHorizontal, false, ShiftHeld()); }, true);
-  button(QStringLiteral("\u2194+"), kTipZoomInH, [this] { ZoomPressed(ZoomAxis::kHorizontal, true, ShiftHeld()); },
-         true);
-  button(QStringLiteral("\u2195-"), kTipZoomOutV, [this] { ZoomPressed(ZoomAxis::kVertical, false, ShiftHeld()); },
-         true);
-  button(QStringLiteral("\u2195+"), kTipZoomInV, [this] { ZoomPressed(ZoomAxis::kVertical, true, ShiftHeld()); },
-         true);
+  button(
+      QStringLiteral("\u2194-"), kTipZoomOutH,
+      [this] { ZoomPressed(ZoomAxis::kHorizontal, false, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2194+"), kTipZoomInH,
+      [this] { ZoomPressed(ZoomAxis::kHorizontal, true, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2195-"), kTipZoomOutV,
+      [this] { ZoomPressed(ZoomAxis::kVertical, false, ShiftHeld()); }, true);
+  button(
+      QStringLiteral("\u2195+"), kTipZoomInV, [this] { ZoomPressed(ZoomAxis::kVertical, true, ShiftHeld()); },
+      true);
   toolBar_->addSeparator();
-  button(QStringLiteral("Full View"), kTipFullView, [this] { FullViewPressed(); }, false);
-  button(QStringLiteral("Scales"), kTipScales, [this] { ShowScales(); }, true);
+  button(
+      QStringLiteral("Full View"), kTipFullView, [this] { FullViewPressed(); }, false);
+  button(
+      QStringLiteral("Scales"), kTipScales, [this] { ShowScales(); }, true);
 }
 
 void LapGraphWindow::ApplyLevel() {
@@ -349,8 +365,8 @@ void LapGraphWindow::ApplyLevel() {
 }
 
 void LapGraphWindow::Rebuild() {
-  setWindowTitle(Q(std::string(kProgramNameVersion) + " " + " [ " + state_.core.specs.DisplayName(kKindVehicle) +
-                   " ] "));
+  setWindowTitle(Q(std::string(kProgramNameVersion) + " " + " [ " +
+                   state_.core.specs.DisplayName(kKindVehicle) + " ] "));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RebuildLapGraph(state_, graph_);
   QApplication::restoreOverrideCursor();
@@ -366,20 +382,21 @@ void LapGraphWindow::Refresh() {
     on->setToolTip(QString::fromUtf8(graph_.CursorShown() ? kTipCursorAlreadyOn : kTipCursorOn));
   if (QAction* off = ActionNamed(QString::fromUtf8(kTipCursorOff)))
     off->setToolTip(QString::fromUtf8(graph_.CursorShown() ? kTipCursorOff : kTipCursorAlreadyOff));
-  for (std::size_t k = 0; k < dataItems_.size(); ++k) dataItems_[k]->setChecked(kDataColumns[k] == s.dataColumn);
+  for (std::size_t k = 0; k < dataItems_.size(); ++k)
+    dataItems_[k]->setChecked(kDataColumns[k] == s.dataColumn);
   axisItems_[0]->setChecked(!s.distanceAxis);
   axisItems_[1]->setChecked(s.distanceAxis);
-  for (const auto& [name, on] : std::initializer_list<std::pair<const char*, bool>>{
-           {"Thin Lines", s.lineThickness == 0},
-           {"Thick", s.lineThickness == 2},
-           {"Thicker", s.lineThickness == 4},
-           {"Thickest", s.lineThickness == 6},
-           {"Standard Grid", s.grid == kGridStandard},
-           {"Fine Grid", s.grid == kGridFine},
-           {"No Grid", s.grid == kGridNone},
-           {"Black", s.background == kBackBlack},
-           {"Grey", s.background == kBackGrey},
-           {"White", s.background == kBackWhite}}) {
+  for (const auto& [name, on] :
+       std::initializer_list<std::pair<const char*, bool>>{{"Thin Lines", s.lineThickness == 0},
+                                                           {"Thick", s.lineThickness == 2},
+                                                           {"Thicker", s.lineThickness == 4},
+                                                           {"Thickest", s.lineThickness == 6},
+                                                           {"Standard Grid", s.grid == kGridStandard},
+                                                           {"Fine Grid", s.grid == kGridFine},
+                                                           {"No Grid", s.grid == kGridNone},
+                                                           {"Black", s.background == kBackBlack},
+                                                           {"Grey", s.background == kBackGrey},
+                                                           {"White", s.background == kBackWhite}}) {
     if (QAction* a = findChild<QAction*>(QString::fromUtf8(name))) a->setChecked(on);
   }
   readouts_->setText(ReadoutText());
@@ -524,7 +541,8 @@ void LapGraphWindow::ShowScales() {
 
 void LapGraphWindow::EditLegend() {
   GraphLegendDialog dialog(
-      graph_, [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageGraph, this); }, this);
+      graph_, [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageGraph, this); },
+      this);
   dialog.exec();
   Refresh();
 }
@@ -571,7 +589,8 @@ bool LapGraphWindow::SaveGraph(const QString& path) {
   // Presses hit-test in the window's own layout again.
   canvas_->update();
   graph_.LayOut(canvas_->width(), canvas_->height(), picture);
-  if (!ok) state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
+  if (!ok)
+    state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
   return ok;
 }
 
@@ -596,7 +615,8 @@ bool LapGraphWindow::PrintGraph(bool colour) {
   document.title = "Graph";
   document.landscape = landscape;
   PrintPage sheet;
-  sheet.picture = PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  sheet.picture =
+      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
   document.pages.push_back(std::move(sheet));
   QApplication::restoreOverrideCursor();
   return state_.ports.printer->Print(document);
@@ -610,7 +630,8 @@ GraphScalesDialog::GraphScalesDialog(AppState& state, LapGraph& graph, QWidget* 
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
   for (int f = 0; f < 2; ++f) {
-    auto* box = new QGroupBox(f == 0 ? QStringLiteral("Time Graphs") : QStringLiteral("Distance Graphs"), this);
+    auto* box =
+        new QGroupBox(f == 0 ? QStringLiteral("Time Graphs") : QStringLiteral("Distance Graphs"), this);
     auto* grid = new QGridLayout(box);
     for (int k = 0; k < 4; ++k) {
       const int i = 4 * f + k;

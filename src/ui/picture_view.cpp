@@ -84,8 +84,8 @@ QPointF MapPicturePoint(const Picture& picture, PictureFit fit, QRectF target, d
   return {target.left() + offX + (x - picture.left) * sx, target.top() + offY + (picture.top - y) * sy};
 }
 
-void PaintPicture(QPainter& p, const Picture& picture, PictureFit fit, QRectF target, double defaultTextPixels,
-                  double strokeScale) {
+void PaintPicture(QPainter& p, const Picture& picture, PictureFit fit, QRectF target,
+                  double defaultTextPixels, double strokeScale) {
   p.save();
   p.fillRect(target, ColourOf(picture.background));
   p.setRenderHint(QPainter::Antialiasing);

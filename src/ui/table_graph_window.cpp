@@ -66,25 +66,26 @@ TableGraphWindow::TableGraphWindow(AppState& state, RcGraph graph, QWidget* pare
 
   connect(menuBar()->addAction(QStringLiteral("Back")), &QAction::triggered, this, &QWidget::close);
   QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
-  connect(print->addAction(QStringLiteral("Print Color")), &QAction::triggered, this, [this] { PrintGraph(true); });
+  connect(print->addAction(QStringLiteral("Print Color")), &QAction::triggered, this,
+          [this] { PrintGraph(true); });
   connect(print->addAction(QStringLiteral("Print Black and White")), &QAction::triggered, this,
           [this] { PrintGraph(false); });
   connect(print->addAction(QStringLiteral("Windows Printer Setup")), &QAction::triggered, this,
           [this] { PrinterSetup(); });
-  connect(menuBar()->addAction(QStringLiteral("Options")), &QAction::triggered, this, [this] { ShowOptions(); });
+  connect(menuBar()->addAction(QStringLiteral("Options")), &QAction::triggered, this,
+          [this] { ShowOptions(); });
   QAction* save = menuBar()->addAction(QStringLiteral("Save Graph As..."));
   connect(save, &QAction::triggered, this, [this] {
     const std::string offered = state_.core.folder.UserRoot().string() + "/Table Graph.png";
-    const auto path =
-        state_.ports.fileDialogs->ChooseSaveFile("Save Graph As", offered, "PNG image (*.png);;PDF document (*.pdf)");
+    const auto path = state_.ports.fileDialogs->ChooseSaveFile("Save Graph As", offered,
+                                                               "PNG image (*.png);;PDF document (*.pdf)");
     if (!path || path->empty()) return;
     QString target = Q(*path);
     const QString suffix = QFileInfo(target).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf")) target += QStringLiteral(".png");
     SaveGraph(target);
   });
-  connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this,
-          [this] { ShowHelp(); });
+  connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1000, 700);
 }
 
@@ -92,7 +93,9 @@ void TableGraphWindow::PrinterSetup() {
   RunPrinterSetup(*state_.ports.printer, state_.core.config.printerOrientation);
 }
 
-void TableGraphWindow::ShowHelp() { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageGraph, this); }
+void TableGraphWindow::ShowHelp() {
+  ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageGraph, this);
+}
 
 void TableGraphWindow::Redraw() {
   LayOutTableGraph(graph_, options_, canvas_->width(), canvas_->height(), true, picture_);
@@ -139,7 +142,8 @@ bool TableGraphWindow::SaveGraph(const QString& path) {
     painter.end();
     ok = image.save(path, "PNG");
   }
-  if (!ok) state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
+  if (!ok)
+    state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
   return ok;
 }
 
@@ -162,7 +166,8 @@ bool TableGraphWindow::PrintGraph(bool colour) {
   document.title = "Graph";
   document.landscape = landscape;
   PrintPage sheet;
-  sheet.picture = PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
+  sheet.picture =
+      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
   document.pages.push_back(std::move(sheet));
   return state_.ports.printer->Print(document);
 }
@@ -180,7 +185,8 @@ TableGraphOptionsDialog::TableGraphOptionsDialog(const TableGraphOptions& o, Tab
     : QDialog(&window) {
   setWindowTitle(QStringLiteral("Options for Making Graphs"));
   auto* layout = new QVBoxLayout(this);
-  auto pair = [&](const char* caption, const char* a, const char* b, QRadioButton*& ra, QRadioButton*& rb, bool first) {
+  auto pair = [&](const char* caption, const char* a, const char* b, QRadioButton*& ra, QRadioButton*& rb,
+                  bool first) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), this);
     auto* l = new QVBoxLayout(box);
     ra = new QRadioButton(QString::fromUtf8(a), box);
@@ -190,7 +196,8 @@ TableGraphOptionsDialog::TableGraphOptionsDialog(const TableGraphOptions& o, Tab
     l->addWidget(rb);
     layout->addWidget(box);
   };
-  pair("Printing", "Print in color", "Print in black and white (dashed lines)", colour_, blackWhite_, o.printColour);
+  pair("Printing", "Print in color", "Print in black and white (dashed lines)", colour_, blackWhite_,
+       o.printColour);
   pair("Roll center offset", "Offset toward the car's left (as on the Front Suspension screen)",
        "Offset toward the car's right", left_, right_, !o.offsetToRight);
   markers_ = new QCheckBox(QStringLiteral("Mark each table value on the lines"), this);
@@ -204,9 +211,10 @@ TableGraphOptionsDialog::TableGraphOptionsDialog(const TableGraphOptions& o, Tab
   newName_->setMaxLength(kTableGraphLegendLength);
   baseName_ = new QLineEdit(Q(o.baseName), this);
   baseName_->setMaxLength(kTableGraphLegendLength);
-  const std::array<std::pair<const char*, QLineEdit*>, 3> rows = {{{"Graph title (50 characters max)", title_},
-                                                                  {"Legend name for \"new\" (15 max)", newName_},
-                                                                  {"Legend name for \"base\" (15 max)", baseName_}}};
+  const std::array<std::pair<const char*, QLineEdit*>, 3> rows = {
+      {{"Graph title (50 characters max)", title_},
+       {"Legend name for \"new\" (15 max)", newName_},
+       {"Legend name for \"base\" (15 max)", baseName_}}};
   int r = 0;
   for (const auto& [caption, edit] : rows) {
     texts->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);

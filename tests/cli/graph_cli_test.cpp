@@ -80,7 +80,8 @@ TEST(CliGraph, ZoomKeepsTheBoxAndRefusedRunHasNoSeries) {
 TEST(CliGraph, BadArgumentsExitOne) {
   test::CliFolder f;
   const auto file = f.Vehicle("Late Model.QVK");
-  for (const char* extra : {" --data speed", " --x laps", " --zoom 1,2,3", " --zoom a,b,c,d", " --zoom 1,2,3,4,"}) {
+  for (const char* extra :
+       {" --data speed", " --x laps", " --zoom 1,2,3", " --zoom a,b,c,d", " --zoom 1,2,3,4,"}) {
     const CliRun run = f.Run("graph", file, extra);
     EXPECT_EQ(run.status, 1) << extra;
     EXPECT_TRUE(run.out.empty()) << extra;
@@ -113,7 +114,8 @@ TEST(CliAxis, TicksAndFormats) {
     EXPECT_EQ(doc["count"], c.count) << c.args;
     EXPECT_EQ(doc["format"], c.format) << c.args;
     EXPECT_EQ(doc["labels"].size(), static_cast<std::size_t>(c.count) + 1) << c.args;
-    for (std::size_t i = 0; i < c.firstLabels.size(); ++i) EXPECT_EQ(doc["labels"][i], c.firstLabels[i]) << c.args;
+    for (std::size_t i = 0; i < c.firstLabels.size(); ++i)
+      EXPECT_EQ(doc["labels"][i], c.firstLabels[i]) << c.args;
   }
   EXPECT_EQ(Cli("axis 1").status, 1);
   EXPECT_EQ(Cli("axis 1 x").status, 1);

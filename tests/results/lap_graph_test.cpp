@@ -40,18 +40,18 @@ TEST(GraphAxis, TickSteps) {
     std::string format;
   };
   const Case cases[] = {
-      {0, 0.11, true, 0, 0.12, 0.02, ".000"},         // below 1: the floor of the logarithm finds a step
-      {0.2, 0.5, false, 0.2, 0.5, 0.05, ".000"},      // zoomed: the ends stay away from zero
-      {0.2, 0.5, true, 0, 0.5, 0.05, ".000"},         // full view reaches zero
-      {-5, -1, true, -5, 0, 0.5, "#####.0"},          // negative: zero is the upper end
-      {4000, 6000, true, 0, 6000, 1000, "####0"},     // away from zero
-      {5000, 5500, false, 5000, 5500, 50, "####0"},   // zoomed: not shown from 0
-      {100, 100, true, 0, 100, 12.5, "#####.0"},      // flat: from 0 to its value
-      {0, 0, true, 0, 1, 0.125, ".000"},              // flat at zero: 0 to 1
-      {-3, -3, true, -3, 0, 0.5, "#####.0"},          // flat below zero
-      {0, 0.004, true, 0, 0.004, 0.0005, ".00000"},   // a tiny span keeps five decimals
-      {NAN, 3, true, 0, 1, 0.125, ".000"},            // not a number: a readable axis anyway
-      {7871, 3846, true, 0, 8000, 1000, "####0"},     // ends in either order
+      {0, 0.11, true, 0, 0.12, 0.02, ".000"},        // below 1: the floor of the logarithm finds a step
+      {0.2, 0.5, false, 0.2, 0.5, 0.05, ".000"},     // zoomed: the ends stay away from zero
+      {0.2, 0.5, true, 0, 0.5, 0.05, ".000"},        // full view reaches zero
+      {-5, -1, true, -5, 0, 0.5, "#####.0"},         // negative: zero is the upper end
+      {4000, 6000, true, 0, 6000, 1000, "####0"},    // away from zero
+      {5000, 5500, false, 5000, 5500, 50, "####0"},  // zoomed: not shown from 0
+      {100, 100, true, 0, 100, 12.5, "#####.0"},     // flat: from 0 to its value
+      {0, 0, true, 0, 1, 0.125, ".000"},             // flat at zero: 0 to 1
+      {-3, -3, true, -3, 0, 0.5, "#####.0"},         // flat below zero
+      {0, 0.004, true, 0, 0.004, 0.0005, ".00000"},  // a tiny span keeps five decimals
+      {NAN, 3, true, 0, 1, 0.125, ".000"},           // not a number: a readable axis anyway
+      {7871, 3846, true, 0, 8000, 1000, "####0"},    // ends in either order
   };
   for (const Case& c : cases) {
     const AxisScale s = TickScale(c.a, c.b, c.zero);
@@ -132,7 +132,8 @@ TEST(LapGraphSeries, ComparisonAndHistory) {
   EXPECT_EQ(asked, (std::vector<int>{1, 3, 4, 5, 6, 7}));  // six marked tests at most
   std::vector<std::string> names;
   for (const auto& x : overlay) names.push_back(x.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"car 1:45 pm", "graph 1", "graph 4", "graph 5", "graph 6", "graph 7"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"car 1:45 pm", "graph 1", "graph 4", "graph 5", "graph 6", "graph 7"}));
   EXPECT_DOUBLE_EQ(overlay[2].points[0].y, 6004);
 
   s.historyChoice = 2;  // current and last test only
@@ -206,7 +207,8 @@ TEST(LapGraphView, ManualScalesOfTheCurrentAxis) {
 TEST(LapGraphCursor, MovesReadoutsAndBeeps) {
   GraphSettings s;
   LapGraph g(s);
-  g.SetSeries({Line("Current", {{0, 10}, {1, 20}, {2, 30}, {3, 40}}), Line("Last Results", {{0.5, 100}, {1.5, 200}})});
+  g.SetSeries({Line("Current", {{0, 10}, {1, 20}, {2, 30}, {3, 40}}),
+               Line("Last Results", {{0.5, 100}, {1.5, 200}})});
   ASSERT_TRUE(g.TurnCursorOn());
   EXPECT_DOUBLE_EQ(g.CursorX(), 0);
   EXPECT_EQ(g.CursorMenuCaption(), "Turn Cursor Off");

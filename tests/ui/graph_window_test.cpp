@@ -98,6 +98,9 @@ TEST(LapGraphWindow, OpensFromResultsZoomsReadsAndSaves) {
   EXPECT_NEAR(graph.XAxis().max, 6, 1);
   EXPECT_GT(graph.YAxis().min, 0);  // no zero rule on a zoom
 
+  full->trigger();
+  EXPECT_TRUE(graph.Settings().autoscale);
+
   // A click on a point of the line puts the cursor there and shows the readouts as text.
   const GraphPoint p = graph.Series()[0].points[20];
   canvas->grab();
@@ -106,9 +109,8 @@ TEST(LapGraphWindow, OpensFromResultsZoomsReadsAndSaves) {
   ASSERT_TRUE(graph.CursorShown());
   EXPECT_NEAR(graph.CursorX(), p.x, 0.3);
   EXPECT_TRUE(g->ReadoutText().contains(QStringLiteral("current: "))) << g->ReadoutText().toStdString();
-
+  // Any change of view turns the cursor off.
   full->trigger();
-  EXPECT_TRUE(graph.Settings().autoscale);
   EXPECT_FALSE(graph.CursorShown());
 
   const QString png = QString::fromStdString((f.tmp / "rpm.png").string());
@@ -155,11 +157,11 @@ TEST(LapGraphWindow, GraphRefusedAfterRetrieval) {
   ResultsWindowWidget* results = w.findChild<ResultsController*>()->Results();
   ASSERT_NE(results, nullptr);
   f.state.history.log.specsRetrieved = true;
-  f.dialogs.Clear();
+  const std::size_t before = f.dialogs.Shown().size();
   ButtonCaptioned(*results, QStringLiteral("Graph"))->click();
   EXPECT_EQ(results->GraphWindow(), nullptr);
-  ASSERT_EQ(f.dialogs.Shown().size(), 1u);
-  EXPECT_EQ(f.dialogs.Shown()[0].text,
+  ASSERT_EQ(f.dialogs.Shown().size(), before + 1);
+  EXPECT_EQ(f.dialogs.Shown().back().text,
             "Graphs not available after retrieving a file from History until you recalculate performance.");
 }
 
@@ -189,7 +191,7 @@ TEST(TableGraphWindow, DrawsOneLinePerSelectedRow) {
   EXPECT_NE(window->CurrentPicture().FindText("Soft right spring"), nullptr);
   EXPECT_NE(window->CurrentPicture().FindText("Right 1.0 (soft)"), nullptr);
   EXPECT_EQ(window->CurrentPicture().Boxes().size(), 1u + 9u);  // the frame and a marker per value
-  EXPECT_EQ(f.state.core.config.graphPrintColourOption, 1);  // custom titles kept for the next run
+  EXPECT_EQ(f.state.core.config.graphPrintColourOption, 1);     // custom titles kept for the next run
   const QString png = QString::fromStdString((f.tmp / "table.png").string());
   EXPECT_TRUE(window->SaveGraph(png));
   window->close();
