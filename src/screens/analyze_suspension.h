@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/picture.h"
 #include "screens/app_state.h"
 #include "screens/suspension_reports.h"
-#include "core/picture.h"
 
 namespace ovw {
 

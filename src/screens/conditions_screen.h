@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "core/picture.h"
 #include "core/spec_screen.h"
 #include "sim/lap_state.h"
-#include "core/picture.h"
 
 namespace ovw {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "core/spec_screen.h"
 #include "core/picture.h"
+#include "core/spec_screen.h"
 
 namespace ovw {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
+#include "core/picture.h"
 #include "core/program_folder.h"
 #include "suspension/geometry.h"
-#include "core/picture.h"
 
 namespace ovw {
 

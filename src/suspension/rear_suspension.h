@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_folder.h"
 #include "core/picture.h"
+#include "core/program_folder.h"
 
 namespace ovw {
 
