@@ -1,6 +1,7 @@
 // Corner jacking, tire change and move weight (see corner_jacking.h).
 #include "analysis/corner_jacking.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/spec_slots.h"
@@ -201,6 +202,16 @@ JackingOutcome DoJackingCalc(JackingTab tab, const JackingInputs& in, const Jack
   }
   out.newPercent = PercentsOf(out.newWeights, Sum(out.newWeights));
   return out;
+}
+
+void JackingWeightBar(Picture& picture, double x, double y, double referenceLength, double averageReference,
+                      double reference, double newWeight) {
+  if (!(averageReference > 0) || !(referenceLength > 0)) return;
+  const double scale = referenceLength / averageReference;
+  auto length = [&](double weight) { return std::clamp(weight * scale, 0.0, 2 * referenceLength); };
+  const double thick = referenceLength / 8;
+  picture.Box(x, y, x + length(reference), y + thick, PenColour::kLightGray);
+  picture.Box(x, y - 1.5 * thick, x + length(newWeight), y - 0.5 * thick, PenColour::kBlue);
 }
 
 bool KeepJackingResults(JackingTab tab, const JackingInputs& in, const JackingOutcome& out, SpecStore& specs,

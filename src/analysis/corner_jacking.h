@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/suspension_analysis.h"
+#include "core/picture.h"
 
 namespace ovw {
 
@@ -57,6 +58,12 @@ struct JackingOutcome {
   // Tab 2's top view: CG before and after as (Rear %, Left %).
   WeightPercents before, after;
 };
+
+// One corner's weight bars, growing to the right from (x, y): the reference weight (grey, on
+// top) and the new weight (blue, below), scaled so that the average of the four reference
+// weights fills referenceLength. A bar never runs past twice that length nor below zero.
+void JackingWeightBar(Picture& picture, double x, double y, double referenceLength, double averageReference,
+                      double reference, double newWeight);
 
 // Tab 0's entries as the screen loads them: static weights from the vehicle specs written into
 // menu 8 as "####0", threads (below 4 become "16") and weights from menu 8, every turn "0".

@@ -373,6 +373,7 @@ bool ComputeLapRow(SuspensionAnalysisState& state, const AnalysisContext& ctx, i
   call.dive = v.diveValue;
   call.picture = ctx.picture;
   call.dialogs = ctx.dialogs;
+  call.body = state.drawAsTruck ? FrontBodyOutline::kTruck : FrontBodyOutline::kCar;
   if (state.showBaseline && index < static_cast<int>(state.baseline.size())) {
     baselineRc = {state.baseline[index][baseline_col::kRcX], state.baseline[index][baseline_col::kRcHeight]};
     call.baselineRollCentre = &baselineRc;

@@ -142,6 +142,7 @@ struct SuspensionAnalysisState {
   bool baselineSavedThisRun = false;
   std::string baselineTitle;
   double continuousDelay = 0;
+  bool drawAsTruck = false;  // the replay's front view draws a truck body instead of a car's
   bool assumeSolidRearAxle = false;
   // Report outputs kept for the summary line and the finder.
   double frontLlt = 0, rearLlt = 0, frontFrequency = 0, rearFrequency = 0;

@@ -57,11 +57,12 @@ struct PictureCircle {
   bool filled = false;
 };
 
-// A rectangle between two corners, outlined or filled with its colour.
+// A rectangle between two opposite corners, filled with its colour or drawn as an outline
+// (bars of gauges and graphs, the weights on a top view, a graph's frame and zoom box).
 struct PictureBox {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   PenColour colour = PenColour::kBlack;
-  bool filled = false;
+  bool filled = true;
   PenStyle style = PenStyle::kSolid;  // of the outline
 };
 
@@ -88,11 +89,12 @@ class Picture {
   void Text(double x, double y, PenColour colour, std::string_view text);
   void Text(double x, double y, PenColour colour, std::string_view text, double size, TextAlign align,
             TextBaseline baseline = TextBaseline::kTop);
-  void Box(double x1, double y1, double x2, double y2, PenColour colour, bool filled,
+  void Box(double x1, double y1, double x2, double y2, PenColour colour, bool filled = true,
            PenStyle style = PenStyle::kSolid);
 
   std::span<const PictureLine> Lines() const { return {lines_.data(), lines_.size()}; }
   std::span<const PictureCircle> Circles() const { return {circles_.data(), circles_.size()}; }
+  // Painted first, so lines, circles and texts show over them.
   std::span<const PictureBox> Boxes() const { return {boxes_.data(), boxes_.size()}; }
   std::span<const PictureText> Texts() const { return {texts_.data(), textCount_}; }
   // The first label with exactly this text, or nullptr.

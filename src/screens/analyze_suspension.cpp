@@ -16,6 +16,10 @@ namespace ovw {
 
 namespace {
 
+// The configuration file's drawing style of this screen.
+constexpr int kDrawingStyleCar = 0;
+constexpr int kDrawingStyleTruck = -99;
+
 constexpr const char* kBaselineQuestionTitle = "Save as Baseline?";
 constexpr const char* kBaselineQuestion =
     "Do you want to save these conditions as the new baseline?  (Click on Cancel to return to this screen.)";
@@ -45,6 +49,10 @@ void AnalyzeSuspensionScreen::Open() {
   st.jacking = false;
   st.assumeSolidRearAxle = app_.core.config.solidRearForWheelLoads == 1;
   st.baselineTitle = app_.core.config.analyzeBaselineName;
+  st.drawAsTruck = app_.core.config.analyzeDrawingStyle == kDrawingStyleTruck;
+  // Opened from the results window: closing that window may keep its results as the graph
+  // baseline again.
+  app_.results.suspensionScreenFromMain = false;
   continuous_ = false;
   frictionTrail_.clear();
   previousLead_ = {0, 0};
@@ -108,19 +116,23 @@ int AnalyzeSuspensionScreen::TimerIntervalMs() const {
   return static_cast<int>(std::lround(200 * std::log10(std::min(delay, 100000.0))));
 }
 
-void AnalyzeSuspensionScreen::Faster() {
-  if (RefuseWhenFailed()) return;
+bool AnalyzeSuspensionScreen::Faster() {
+  if (RefuseWhenFailed()) return true;
   double& d = app_.analysis.continuousDelay;
   d *= 0.1;
-  if (d < 1) d = 1;
+  if (d >= 1) return true;
+  d = 1;
+  return false;
 }
 
-void AnalyzeSuspensionScreen::Slower() {
-  if (RefuseWhenFailed()) return;
+bool AnalyzeSuspensionScreen::Slower() {
+  if (RefuseWhenFailed()) return true;
   double& d = app_.analysis.continuousDelay;
   if (d < 1) d = 1;
   d *= 10;
-  if (d > 100000) d = 100000;
+  if (d <= 100000) return true;
+  d = 100000;
+  return false;
 }
 
 void AnalyzeSuspensionScreen::SetShowBaseline(bool show) {
@@ -152,13 +164,16 @@ void AnalyzeSuspensionScreen::EditBaselineName() {
 }
 
 void AnalyzeSuspensionScreen::SetExtensionLines(bool on) {
+  if (RefuseWhenFailed()) return;
   app_.suspension.front.options.extensionLines = on;
-  if (!app_.analysis.failed && !app_.analysis.lap.rows.empty()) Show(app_.analysis.step);
+  if (!app_.analysis.lap.rows.empty()) Show(app_.analysis.step);
 }
 
-void AnalyzeSuspensionScreen::SetDrawAsTruck(bool) {
-  // Cars and trucks share one front-view drawing; the option only redraws.
-  if (!app_.analysis.failed && !app_.analysis.lap.rows.empty()) Show(app_.analysis.step);
+void AnalyzeSuspensionScreen::SetDrawAsTruck(bool on) {
+  if (RefuseWhenFailed()) return;
+  app_.analysis.drawAsTruck = on;
+  app_.core.config.analyzeDrawingStyle = on ? kDrawingStyleTruck : kDrawingStyleCar;
+  if (!app_.analysis.lap.rows.empty()) Show(app_.analysis.step);
 }
 
 std::optional<ShownReport> AnalyzeSuspensionScreen::Report(SuspensionReportKind kind, bool withComments) {
@@ -312,7 +327,7 @@ void AnalyzeSuspensionScreen::DrawGauges() {
   if (st.start != AnalysisStart::kReady) return;
   const auto& stat = st.constants.staticLoads;
   const double average = (stat[0] + stat[1] + stat[2] + stat[3]) / 4;
-  const double scale = average > 0 ? 20 / average : 0;
+  const double scale = average > 0 ? 14 / average : 0;  // the average static load fills 14 units
   // Wheel-load bars: static (grey), current (blue), baseline (pink); LF top right as the car is
   // seen from above with its nose up, so the right side is on the right.
   const double x0[4] = {4, 28, 4, 28};
@@ -321,11 +336,14 @@ void AnalyzeSuspensionScreen::DrawGauges() {
   for (int c = 0; c < 4; ++c) {
     const double x = x0[c], y = y0[c];
     p.Text(x, y + 5, PenColour::kBlack, names[c]);
-    p.Line(x, y, x + stat[c] * scale, y, PenColour::kLightGray, PenStyle::kSolid, 6);
-    p.Line(x, y - 4, x + std::max(0.0, v.loads[c]) * scale, y - 4, PenColour::kBlue, PenStyle::kSolid, 6);
+    // A bar never runs past its corner's column, however the load swings.
+    auto bar = [&](double load, double height, PenColour colour) {
+      p.Box(x, height - 1.2, x + std::clamp(load * scale, 0.0, 23.0), height + 1.2, colour);
+    };
+    bar(stat[c], y, PenColour::kLightGray);
+    bar(v.loads[c], y - 4, PenColour::kBlue);
     if (st.showBaseline && st.step < static_cast<int>(st.baseline.size()))
-      p.Line(x, y - 8, x + std::max(0.0, st.baseline[st.step][baseline_col::kLoads + c]) * scale, y - 8,
-             PenColour::kMagenta, PenStyle::kSolid, 6);
+      bar(st.baseline[st.step][baseline_col::kLoads + c], y - 8, PenColour::kMagenta);
     p.Text(x, y - 11, PenColour::kBlue, texts_.loads[c]);
   }
   // Friction circle: rings at 0.5, 1.0 and 1.5 G, the path of the car's (lateral, longitudinal) G.
@@ -394,9 +412,12 @@ void AnalyzeSuspensionScreen::DrawGauges() {
          2);
   p.Text(tx - 6, ty - tr - 3, PenColour::kBlack, texts_.rpm + " RPM");
   // Throttle and brake bars.
-  p.Line(55, 8, 55 + 0.3 * v.lap.throttle, 8, PenColour::kGreen, PenStyle::kSolid, 6);
+  p.Box(55, 6.8, 85, 9.2, PenColour::kLightGray, false);
+  p.Box(55, 6.8, 55 + 0.3 * std::clamp(static_cast<double>(v.lap.throttle), 0.0, 100.0), 9.2,
+        PenColour::kGreen);
   p.Text(55, 14, PenColour::kBlack, "Throttle " + texts_.throttle);
-  p.Line(55, 2, 55 + 0.3 * std::clamp(v.brakePercent, 0.0, 100.0), 2, PenColour::kRed, PenStyle::kSolid, 6);
+  p.Box(55, 0.8, 85, 3.2, PenColour::kLightGray, false);
+  p.Box(55, 0.8, 55 + 0.3 * std::clamp(v.brakePercent, 0.0, 100.0), 3.2, PenColour::kRed);
   p.Text(80, 14, PenColour::kBlack, "Brake " + texts_.brake);
 }
 

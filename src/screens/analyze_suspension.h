@@ -53,8 +53,10 @@ class AnalyzeSuspensionScreen {
   void StepBack();
   void RunContinuous();
   void Hold();  // single-step mode without a step (help, report, another window)
-  void Faster();
-  void Slower();
+  // The pace of the continuous replay. False when the pace was already at its limit (the
+  // window beeps).
+  bool Faster();
+  bool Slower();
   void SetShowBaseline(bool show);
   void EditBaselineName();
   void SetExtensionLines(bool on);
@@ -75,6 +77,7 @@ class AnalyzeSuspensionScreen {
   bool Failed() const { return app_.analysis.failed; }
   bool ShowingBaseline() const { return app_.analysis.showBaseline; }
   bool ExtensionLines() const { return app_.suspension.front.options.extensionLines; }
+  bool DrawAsTruck() const { return app_.analysis.drawAsTruck; }
 
   // A help tip the window should show now (the replay is held until it closes).
   std::optional<int> TakePendingTip();

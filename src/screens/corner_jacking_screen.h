@@ -14,8 +14,37 @@ inline constexpr const char* kJackingBasisNote =
     "Important:  The estimates made in this screen are based on several assumptions, two of the most important "
     "being the chassis is perfectly stiff and the tires are perfectly stiff.";
 
-// Rows of the corner-jacking tab.
-enum JackingRow : int { kRowThreads = 0, kRowTurns = 1, kRowWeight = 2 };
+// Rows of the corner-jacking tab (the spring rates, row 3, are shown only).
+enum JackingRow : int { kRowThreads = 0, kRowTurns = 1, kRowWeight = 2, kRowSpringRate = 3 };
+
+// The typed entries of the tire-change and move-weight tabs.
+enum class JackingEntry {
+  kCurrentSize,
+  kNewSize,
+  kAmount,
+  kFromDistance,
+  kFromLateral,
+  kToDistance,
+  kToLateral
+};
+
+// What the help line explains: an entry or pick-list of tabs 1 and 2.
+enum class JackingHelpItem {
+  kTire,
+  kDimension,
+  kSize,
+  kKind,
+  kAmount,
+  kAheadPick,
+  kAheadDistance,
+  kSidePick,
+  kSideDistance
+};
+
+// The help line of a tab-0 row, and of the other tabs' entries (dimension: the chosen
+// dimension's name, for the size entries).
+std::string JackingRowHelp(JackingRow row);
+std::string JackingHelp(JackingHelpItem item, const std::string& dimension);
 
 class CornerJackingScreen {
  public:
@@ -33,6 +62,19 @@ class CornerJackingScreen {
   void TurnDown(int corner);
   bool UpEnabled(int corner) const { return NumericValue(inputs_.turns[corner]) < 60; }
   bool DownEnabled(int corner) const { return NumericValue(inputs_.turns[corner]) > -60; }
+
+  // An entry of tabs 1 and 2 left with this text: checked against its limits like tab 0's
+  // (empty is taken unchecked), then the tab recalculated. False when refused.
+  bool SetEntry(JackingEntry entry, const std::string& text);
+  const std::string& EntryText(JackingEntry entry) const;
+  // "Weight to Move " and the like, from the chosen kind of change.
+  std::string AmountCaption() const;
+  bool FromLocationEnabled() const { return inputs_.moveKind != 1; }
+  bool ToLocationEnabled() const { return inputs_.moveKind != 2; }
+
+  // The car from above: each corner's weight bars, and on the move-weight tab the CG before and
+  // after and where the weight was and goes.
+  const Picture& TopView() const { return topView_; }
 
   JackingInputs& Inputs() { return inputs_; }
   // After a change of the tire, move-weight entries or the tab: recalculates.
@@ -57,6 +99,10 @@ class CornerJackingScreen {
   JackingOutcome outcome_;
   JackingTab tab_ = JackingTab::kJacking;
   bool failed_ = false;
+  Picture topView_;
+
+  std::string& EntryRef(JackingEntry entry);
+  void DrawTopView();
 };
 
 }  // namespace ovw

@@ -2,6 +2,7 @@
 #include "screens/suspension_reports.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/text_file.h"
@@ -114,6 +115,28 @@ void PrintReport(AppState& app, const ShownReport& report) {
 HandlingRating MainHandlingRating(AppState& app) {
   app.analysis.assumeSolidRearAxle = app.core.config.solidRearForWheelLoads == 1;
   return HandlingRatingLine(app.analysis, AnalysisContextOf(app, AnalysisCaller::kMainMenu));
+}
+
+std::optional<FlldAnalysis> MainScreenFlldAnalysis(AppState& app) {
+  FrontGeometryState front = app.suspension.front;
+  AnalysisContext ctx = AnalysisContextOf(app, AnalysisCaller::kFinder);
+  ctx.front = &front;
+  SuspensionAnalysisState scratch;
+  scratch.assumeSolidRearAxle = app.core.config.solidRearForWheelLoads == 1;
+  if (InitialiseSuspensionAnalysis(scratch, ctx) != AnalysisStart::kReady) return std::nullopt;
+  const AnalysisConstants& k = scratch.constants;
+  const LoadTransfer t = LateralLoadTransfer(k, RollParametersOf(k));
+  FlldAnalysis a;
+  a.currentFlld = std::isfinite(t.flld) ? t.flld : 0;
+  a.frontFrequency = (k.naturalFrequency[kLF] + k.naturalFrequency[kRF]) / 2;
+  a.rearFrequency = (k.naturalFrequency[kLR] + k.naturalFrequency[kRR]) / 2;
+  // The specs cannot change while the menu is open, so every Find Now starts from these constants.
+  a.find = [k](int kind, double wanted) -> std::optional<FlldFinding> {
+    const FlldFinderResult r = FindFlld(k, kind, wanted);
+    return FlldFinding{r.flldReached, r.found, r.old, r.frontFrequency, r.rearFrequency};
+  };
+  a.frequencyComments = [](double frontHz, double rearHz) { return FrequencyComments(frontHz, rearHz); };
+  return a;
 }
 
 }  // namespace ovw

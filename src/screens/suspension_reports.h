@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/suspension_report.h"
+#include "calcmenus/calc_menu.h"
 #include "screens/app_state.h"
 
 namespace ovw {
@@ -37,5 +38,11 @@ void PrintReport(AppState& app, const ShownReport& report);
 
 // The main window's line 5 ('Transition' Handling Rating) from the specs as they are.
 HandlingRating MainHandlingRating(AppState& app);
+
+// The main window's Find: the FLLD finder menu's view of the car as the specs are now (current
+// FLLD, average front and rear natural frequencies, the finder and the frequency remarks). The
+// analysis runs on copies, so an open front screen's last solve and the replay stay as they
+// were. Nothing, after the analysis has said why, when it cannot run on these specs.
+std::optional<FlldAnalysis> MainScreenFlldAnalysis(AppState& app);
 
 }  // namespace ovw

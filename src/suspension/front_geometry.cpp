@@ -3,7 +3,9 @@
 // (see front_geometry.h).
 #include "suspension/front_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "core/spec_store.h"
@@ -593,6 +595,30 @@ void Letter(Picture& pic, GeoPoint p, double sgn, char letter, PenColour c) {
   pic.Text(U(p.x) + sgn * 3, U(p.h) + 6, c, text);
 }
 
+// The body outline, fixed to the body and moved with its roll and dive: its sides stand just
+// outside the tires, its bottom at the lower frame pivots, its top over the tires (a truck's
+// higher and square, a car's low with rounded fender corners), never above the picture.
+void DrawBody(const FrontGeometryState& state, const FrontInputs& in, const PassContext& ctx,
+              FrontBodyOutline body, PenColour pen, Picture& pic) {
+  if (body == FrontBodyOutline::kNone) return;
+  const FrontGeometry& g = state.staticPoints;
+  const double tread = std::max(0.0, in.treadWidth);
+  const double halfWidth =
+      std::max(std::fabs(g.tireContact[kRightSide].x), std::fabs(g.tireContact[kLeftSide].x)) + tread / 2 + 2;
+  const double sill = std::min(g.corner[kRightSide].lowerPivot.h, g.corner[kLeftSide].lowerPivot.h);
+  const double tire = std::max({in.tireDiameter[kRightSide], in.tireDiameter[kLeftSide], sill + 10});
+  const bool truck = body == FrontBodyOutline::kTruck;
+  const double top = std::min(tire + (truck ? 8.0 : 2.0), pic.top / kUnitsPerInch - 1);
+  if (!(halfWidth > 0) || !(top > sill) || !std::isfinite(halfWidth) || !std::isfinite(top)) return;
+  const double w = halfWidth, r = truck ? 0.0 : std::min(6.0, (top - sill) / 3);
+  const GeoPoint outline[] = {{-w + r, sill}, {-w, sill + r}, {-w, top - r}, {-w + r, top},
+                              {w - r, top},   {w, top - r},   {w, sill + r}, {w - r, sill}};
+  const double rollRad = kDegToRad * ctx.rollDeg;
+  for (std::size_t i = 1; i < std::size(outline); ++i)
+    LineIn(pic, MoveWithBody(outline[i - 1], rollRad, ctx.dz), MoveWithBody(outline[i], rollRad, ctx.dz), pen,
+           PenStyle::kDashed);
+}
+
 void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const PassContext& ctx,
               const DrawScreenCall& call, Picture& pic) {
   const FrontScreenOptions& o = state.options;
@@ -603,6 +629,7 @@ void DrawPass(const FrontGeometryState& state, const FrontInputs& in, const Pass
 
   // Ground.
   pic.Line(pic.left, 0, pic.right, 0, PenColour::kBlack);
+  if (call.mode == DrawScreenMode::kReplay) DrawBody(state, in, ctx, call.body, pen.frame, pic);
 
   for (int side = 0; side < 2; ++side) {
     const double sgn = SideSign(side);

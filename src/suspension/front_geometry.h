@@ -175,6 +175,10 @@ struct DrawScreenOutputs {
 
 enum class DrawScreenMode : int { kScreen = 0, kStore = 1, kReplay = 2 };
 
+// The body drawn around the replayed front end, so the racer sees it roll and dive: none, a
+// low car body with rounded fenders, or a truck's taller, square-sided cab.
+enum class FrontBodyOutline : int { kNone, kCar, kTruck };
+
 // Name of the suspension report work file in the program folder.
 inline constexpr const char* kSuspensionReportWorkFile = "SUSPREPT";
 inline constexpr const char* kSuspensionReportTemplate = "TEXT/SSPCLCRP.TXT";
@@ -201,9 +205,10 @@ struct DrawScreenCall {
   double dive = 0;
   // Marks the roll centre of a baseline run in the picture when not null.
   const GeoPoint* baselineRollCentre = nullptr;
-  bool fromFrontScreen = false;  // picks the wording of the failure message
-  Picture* picture = nullptr;    // where screen and replay calls draw; null draws nothing
-  Dialogs* dialogs = nullptr;    // failure message; null shows nothing
+  FrontBodyOutline body = FrontBodyOutline::kNone;  // replay call only
+  bool fromFrontScreen = false;                     // picks the wording of the failure message
+  Picture* picture = nullptr;                       // where screen and replay calls draw; null draws nothing
+  Dialogs* dialogs = nullptr;                       // failure message; null shows nothing
   FrontReportRequest* report = nullptr;
 };
 

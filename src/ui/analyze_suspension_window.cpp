@@ -1,6 +1,7 @@
 // The Analyze Suspension window (see analyze_suspension_window.h).
 #include "ui/analyze_suspension_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,12 +52,20 @@ AnalyzeSuspensionWindow::AnalyzeSuspensionWindow(AppState& app, QWidget* parent)
     return a;
   };
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-  faster_ = command(options, "Faster Continuous Update", [this] { model_.Faster(); });
-  slower_ = command(options, "Slower Continuous Update", [this] { model_.Slower(); });
+  // At the pace's limit the computer beeps and the pace stays.
+  faster_ = command(options, "Faster Continuous Update", [this] {
+    if (!model_.Faster()) QApplication::beep();
+  });
+  slower_ = command(options, "Slower Continuous Update", [this] {
+    if (!model_.Slower()) QApplication::beep();
+  });
   options->addSeparator();
-  extension_ =
-      command(options, "Draw Extension Lines", [this] { model_.SetExtensionLines(extension_->isChecked()); });
-  extension_->setCheckable(true);
+  extension_ = command(options, "Draw Extension Lines", [this] { model_.SetExtensionLines(true); });
+  noExtension_ = command(options, "Don't Draw Extension Lines", [this] { model_.SetExtensionLines(false); });
+  options->addSeparator();
+  asCar_ = command(options, "Draw as Car", [this] { model_.SetDrawAsTruck(false); });
+  asTruck_ = command(options, "Draw As Truck", [this] { model_.SetDrawAsTruck(true); });
+  for (QAction* a : {extension_, noExtension_, asCar_, asTruck_}) a->setCheckable(true);
   QMenu* baseline = bar->addMenu(QStringLiteral("&Baseline"));
   showBaseline_ = command(baseline, "Show Baseline", [this] { model_.SetShowBaseline(true); });
   hideBaseline_ = command(baseline, "Don't Show Baseline", [this] { model_.SetShowBaseline(false); });
@@ -232,6 +241,9 @@ void AnalyzeSuspensionWindow::Refresh() {
   faster_->setEnabled(model_.FasterEnabled());
   slower_->setEnabled(model_.SlowerEnabled());
   extension_->setChecked(model_.ExtensionLines());
+  noExtension_->setChecked(!model_.ExtensionLines());
+  asTruck_->setChecked(model_.DrawAsTruck());
+  asCar_->setChecked(!model_.DrawAsTruck());
   showBaseline_->setChecked(model_.ShowingBaseline());
   hideBaseline_->setChecked(!model_.ShowingBaseline());
   continuous_->setText(model_.Continuous() ? QStringLiteral("Continuous (running)")

@@ -44,6 +44,9 @@ class AnalyzeSuspensionWindow : public QDialog {
   QAction* faster_ = nullptr;
   QAction* slower_ = nullptr;
   QAction* extension_ = nullptr;
+  QAction* noExtension_ = nullptr;
+  QAction* asCar_ = nullptr;
+  QAction* asTruck_ = nullptr;
   QAction* showBaseline_ = nullptr;
   QAction* hideBaseline_ = nullptr;
   QPushButton* continuous_ = nullptr;

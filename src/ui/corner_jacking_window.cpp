@@ -2,6 +2,7 @@
 #include "ui/corner_jacking_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "core/text_number.h"
 #include "ui/help_window.h"
+#include "ui/picture_view.h"
 #include "ui/qt_text.h"
 
 namespace ovw {
@@ -68,6 +70,8 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     turns->addWidget(entries_[kRowTurns][c]);
     up_[c] = new QPushButton(QStringLiteral("Up"), jack);
     down_[c] = new QPushButton(QStringLiteral("Down"), jack);
+    for (QPushButton* b : {up_[c], down_[c]})
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Down")) + 16);
     up_[c]->setAccessibleName(Q(std::string(kCornerShort[c]) + " up one turn"));
     down_[c]->setAccessibleName(Q(std::string(kCornerShort[c]) + " down one turn"));
     connect(up_[c], &QPushButton::clicked, this, [this, c] {
@@ -82,9 +86,18 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     turns->addWidget(down_[c]);
     grid->addLayout(turns, 2, c + 1);
     grid->addWidget(entries_[kRowWeight][c], 3, c + 1);
-    auto* rate = new QLabel(Q(TrimmedNumber(model_.SpringRate(c))), jack);
+    // Read only, but it takes the focus so that its help line can say why.
+    auto* rate = new QLineEdit(Q(TrimmedNumber(model_.SpringRate(c))), jack);
+    rate->setReadOnly(true);
+    rate->setMaximumWidth(90);
+    rate->setAccessibleName(Q(std::string(kCornerShort[c]) + " spring rate"));
+    Explain(rate, [] { return JackingRowHelp(kRowSpringRate); });
     grid->addWidget(rate, 4, c + 1);
   }
+  // The rows stay together at the top; the entries keep a width that fits the numbers.
+  grid->setRowStretch(5, 1);
+  for (auto& row : entries_)
+    for (QLineEdit* e : row) e->setMaximumWidth(90);
   tabs_->addTab(jack, QStringLiteral("Corner Jacking"));
 
   // Tab 1: tire change.
@@ -108,11 +121,6 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
   tireGrid->addWidget(currentSize_, 2, 1);
   tireGrid->addWidget(new QLabel(QStringLiteral("New, in"), tire), 3, 0);
   tireGrid->addWidget(newSize_, 3, 1);
-  auto sizeOf = [this](bool current) -> std::string& {
-    JackingInputs& in = model_.Inputs();
-    if (in.dimension == 1) return current ? in.currentDiameter : in.newDiameter;
-    return current ? in.currentCircumference : in.newCircumference;
-  };
   connect(tireBox, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.ChooseTire(i);
     Refresh();
@@ -122,16 +130,15 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     model_.Recalculate();
     Refresh();
   });
-  connect(currentSize_, &QLineEdit::editingFinished, this, [this, sizeOf] {
-    sizeOf(true) = S(currentSize_->text());
-    model_.Recalculate();
-    Refresh();
-  });
-  connect(newSize_, &QLineEdit::editingFinished, this, [this, sizeOf] {
-    sizeOf(false) = S(newSize_->text());
-    model_.Recalculate();
-    Refresh();
-  });
+  CheckedEntry(currentSize_, JackingEntry::kCurrentSize);
+  CheckedEntry(newSize_, JackingEntry::kNewSize);
+  Explain(tireBox, [] { return JackingHelp(JackingHelpItem::kTire, ""); });
+  Explain(dimension_, [] { return JackingHelp(JackingHelpItem::kDimension, ""); });
+  for (QLineEdit* e : {currentSize_, newSize_})
+    Explain(e, [this] {
+      const int d = model_.Inputs().dimension;
+      return JackingHelp(JackingHelpItem::kSize, d >= 0 && d <= 1 ? kJackingDimensionItems[d] : "size");
+    });
   tabs_->addTab(tire, QStringLiteral("Tire Change"));
 
   // Tab 2: move weight.
@@ -144,18 +151,17 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
   amount_->setAccessibleName(QStringLiteral("Weight"));
   moveGrid->addWidget(new QLabel(QStringLiteral("Change"), move), 0, 0);
   moveGrid->addWidget(kind, 0, 1);
-  moveGrid->addWidget(new QLabel(QStringLiteral("Weight, lb"), move), 1, 0);
+  amountCaption_ = Named(move, QStringLiteral("AmountCaption"));
+  moveGrid->addWidget(amountCaption_, 1, 0);
   moveGrid->addWidget(amount_, 1, 1);
   connect(kind, &QComboBox::currentIndexChanged, this, [this](int i) {
     model_.Inputs().moveKind = i;
     model_.Recalculate();
     Refresh();
   });
-  connect(amount_, &QLineEdit::editingFinished, this, [this] {
-    model_.Inputs().amount = S(amount_->text());
-    model_.Recalculate();
-    Refresh();
-  });
+  CheckedEntry(amount_, JackingEntry::kAmount);
+  Explain(kind, [] { return JackingHelp(JackingHelpItem::kKind, ""); });
+  Explain(amount_, [] { return JackingHelp(JackingHelpItem::kAmount, ""); });
   int row = 2;
   for (bool from : {true, false}) {
     WeightLocation& at = from ? model_.Inputs().from : model_.Inputs().to;
@@ -167,6 +173,13 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     auto* sideBox = new QComboBox(move);
     sideBox->addItems({QStringLiteral("Left"), QStringLiteral("Right")});
     auto* lateral = new QLineEdit(move);
+    location_[from ? 0 : 1] = {aheadBox, distance, sideBox, lateral};
+    CheckedEntry(distance, from ? JackingEntry::kFromDistance : JackingEntry::kToDistance);
+    CheckedEntry(lateral, from ? JackingEntry::kFromLateral : JackingEntry::kToLateral);
+    Explain(aheadBox, [] { return JackingHelp(JackingHelpItem::kAheadPick, ""); });
+    Explain(distance, [] { return JackingHelp(JackingHelpItem::kAheadDistance, ""); });
+    Explain(sideBox, [] { return JackingHelp(JackingHelpItem::kSidePick, ""); });
+    Explain(lateral, [] { return JackingHelp(JackingHelpItem::kSideDistance, ""); });
     distance->setAccessibleName(from ? QStringLiteral("Current distance from rear axle")
                                      : QStringLiteral("New distance from rear axle"));
     lateral->setAccessibleName(from ? QStringLiteral("Current distance from centerline")
@@ -175,18 +188,14 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     moveGrid->addWidget(distance, row, 2);
     moveGrid->addWidget(sideBox, row, 3);
     moveGrid->addWidget(lateral, row, 4);
-    auto changed = [this, &at, aheadBox, distance, sideBox, lateral] {
+    auto picked = [this, &at, aheadBox, sideBox] {
       at.behind = aheadBox->currentIndex() == 1;
-      at.distance = S(distance->text());
       at.right = sideBox->currentIndex() == 1;
-      at.lateral = S(lateral->text());
       model_.Recalculate();
       Refresh();
     };
-    connect(aheadBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(sideBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(distance, &QLineEdit::editingFinished, this, changed);
-    connect(lateral, &QLineEdit::editingFinished, this, changed);
+    connect(aheadBox, &QComboBox::currentIndexChanged, this, picked);
+    connect(sideBox, &QComboBox::currentIndexChanged, this, picked);
     ++row;
   }
   tabs_->addTab(move, QStringLiteral("Move Weight"));
@@ -194,7 +203,13 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
     model_.SelectTab(static_cast<JackingTab>(tab));
     Refresh();
   });
-  layout->addWidget(tabs_);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(tabs_, 3);
+  topView_ = new PictureView(PictureView::Fit::kKeepAspect, this);
+  topView_->setObjectName(QStringLiteral("TopView"));
+  topView_->setMinimumSize(220, 220);
+  middle->addWidget(topView_, 2);
+  layout->addLayout(middle, 1);
 
   // Results.
   auto* results = new QGridLayout;
@@ -222,7 +237,9 @@ CornerJackingWindow::CornerJackingWindow(AppState& app, QWidget* parent)
   help_ = Named(this, QStringLiteral("HelpLine"));
   help_->setWordWrap(true);
   layout->addWidget(help_);
-  resize(880, 560);
+  // Enter ends an entry; it must not press "Back (keep changes)" as a dialog's default button.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  resize(1040, 660);
 }
 
 // Back and the window's close box: the entries are kept for next time, the weights are not.
@@ -241,14 +258,34 @@ QLineEdit* CornerJackingWindow::Entry(QWidget* parent, JackingRow row, int corne
     if (!model_.SetEntry(row, corner, S(e->text()))) e->setFocus();
     Refresh();
   });
+  Explain(e, [row] { return JackingRowHelp(row); });
   return e;
+}
+
+void CornerJackingWindow::CheckedEntry(QLineEdit* e, JackingEntry entry) {
+  connect(e, &QLineEdit::editingFinished, this, [this, e, entry] {
+    if (!model_.SetEntry(entry, S(e->text()))) e->setFocus();
+    Refresh();
+  });
+}
+
+void CornerJackingWindow::Explain(QWidget* w, std::function<std::string()> help) {
+  w->installEventFilter(this);
+  helps_[w] = std::move(help);
+}
+
+bool CornerJackingWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    auto it = helps_.find(static_cast<QWidget*>(watched));
+    if (it != helps_.end()) help_->setText(Q(it->second()));
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 bool CornerJackingWindow::Start() {
   const bool ok = model_.Open();
   Refresh();
-  help_->setText(QStringLiteral(
-      "Help Definition:  Enter the number of threads per inch for the jacking screw on this corner of the car."));
+  help_->setText(Q(JackingRowHelp(kRowThreads)));
   return ok;
 }
 
@@ -262,9 +299,29 @@ void CornerJackingWindow::Refresh() {
     down_[c]->setEnabled(model_.DownEnabled(c) && !model_.Failed());
   }
   if (in.dimension >= 0) {
-    currentSize_->setText(Q(in.dimension == 0 ? in.currentCircumference : in.currentDiameter));
-    newSize_->setText(Q(in.dimension == 0 ? in.newCircumference : in.newDiameter));
+    currentSize_->setText(Q(model_.EntryText(JackingEntry::kCurrentSize)));
+    newSize_->setText(Q(model_.EntryText(JackingEntry::kNewSize)));
   }
+  currentSize_->setEnabled(in.dimension >= 0);
+  newSize_->setEnabled(in.dimension >= 0);
+  amount_->setText(Q(in.amount));
+  amountCaption_->setText(Q(model_.AmountCaption()));
+  for (int at = 0; at < 2; ++at) {
+    const Location& l = location_[at];
+    const WeightLocation& w = at == 0 ? in.from : in.to;
+    l.distance->setText(Q(w.distance));
+    l.lateral->setText(Q(w.lateral));
+    const bool enabled = at == 0 ? model_.FromLocationEnabled() : model_.ToLocationEnabled();
+    for (QWidget* widget : {static_cast<QWidget*>(l.ahead), static_cast<QWidget*>(l.distance),
+                            static_cast<QWidget*>(l.side), static_cast<QWidget*>(l.lateral)})
+      widget->setEnabled(enabled);
+  }
+  topView_->SetPicture(&model_.TopView());
+  topView_->setAccessibleName(Q("Top view: new weights LF " +
+                                Trim(FormatNumber(model_.Outcome().newWeights[0], "###0.#")) + ", LR " +
+                                Trim(FormatNumber(model_.Outcome().newWeights[1], "###0.#")) + ", RF " +
+                                Trim(FormatNumber(model_.Outcome().newWeights[2], "###0.#")) + ", RR " +
+                                Trim(FormatNumber(model_.Outcome().newWeights[3], "###0.#")) + " lb"));
   const JackingOutcome& o = model_.Outcome();
   const bool move = model_.Tab() == JackingTab::kMoveWeight;
   const char* pattern = move ? "#####.00" : "###0.00";

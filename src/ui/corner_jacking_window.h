@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "screens/corner_jacking_screen.h"
 
@@ -14,6 +17,8 @@ class QTabWidget;
 class QComboBox;
 
 namespace ovw {
+
+class PictureView;
 
 class CornerJackingWindow : public QDialog {
   Q_OBJECT
@@ -26,10 +31,22 @@ class CornerJackingWindow : public QDialog {
 
  protected:
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Location {
+    QComboBox* ahead = nullptr;
+    QLineEdit* distance = nullptr;
+    QComboBox* side = nullptr;
+    QLineEdit* lateral = nullptr;
+  };
+
   void Refresh();
   QLineEdit* Entry(QWidget* parent, JackingRow row, int corner);
+  // A typed entry of tabs 1 and 2: checked when left; a refused value keeps the focus.
+  void CheckedEntry(QLineEdit* e, JackingEntry entry);
+  // The help line shows this text while the widget has the focus.
+  void Explain(QWidget* w, std::function<std::string()> help);
 
   AppState& app_;
   CornerJackingScreen model_;
@@ -42,6 +59,10 @@ class CornerJackingWindow : public QDialog {
   QComboBox* dimension_ = nullptr;
   QLineEdit* amount_ = nullptr;
   QLabel* help_ = nullptr;
+  QLabel* amountCaption_ = nullptr;
+  std::array<Location, 2> location_{};
+  PictureView* topView_ = nullptr;
+  std::map<QWidget*, std::function<std::string()>> helps_;
 };
 
 // Opens the window modally from the main window.

@@ -493,8 +493,12 @@ void FrontScreenWindow::BuildMenus() {
                          [this] { RunFrontCommand([this] { front_->SetCamberChangeMode(1); }); });
   QAction* fixed = add(options, "Camber Does Not Change with New Inputs",
                        [this] { RunFrontCommand([this] { front_->SetCamberChangeMode(0); }); });
-  // The camber-gain calculation menu enables this item.
-  options->addAction(QStringLiteral("Camber Gain Definition Specs"))->setEnabled(false);
+  // The camber-gain definition menu: the picture and the gain rows follow what it keeps.
+  add(options, "Camber Gain Definition Specs", [this] {
+    RunFrontCommand([this] {
+      if (OpenCalcMenu(state_, 14, this).Any()) front_->Load();
+    });
+  });
   options->addSeparator();
   QAction* spindle = add(options, "Show Spindle Angle",
                          [this] { RunFrontCommand([this] { front_->SetShowSpindleAngle(true); }); });
@@ -525,10 +529,16 @@ void FrontScreenWindow::BuildMenus() {
 
   shimMenu_ = bar->addMenu(QStringLiteral("S&him"));
   for (int side : {kRightSide, kLeftSide}) {
-    QAction* a = add(shimMenu_, side == kRightSide ? "Shim Right Side" : "Shim Left Side",
-                     [this, side] { RunFrontCommand([this, side] { front_->ShimSideChecked(side); }); });
-    // The shim calculation menu enables these items and opens for the side that passes.
-    a->setEnabled(false);
+    // The shim menu opens for a side whose upper arm can take shims, on the joints as shown; the
+    // fields then show the ball joint and camber it wrote.
+    add(shimMenu_, side == kRightSide ? "Shim Right Side" : "Shim Left Side", [this, side] {
+      RunFrontCommand([this, side] {
+        if (!front_->ShimSideChecked(side)) return;
+        FrontScreenFields fields = front_->Shown();
+        if (OpenCalcMenu(state_, 13, this, &fields, side == kRightSide ? Side::kRight : Side::kLeft).Any())
+          front_->Load();
+      });
+    });
   }
   connect(shimMenu_, &QMenu::aboutToShow, this, [this] {
     const int t = front_->Options().frontType;

@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "screens/main_screen_texts.h"
+#include "ui/calc_menu_window.h"
 #include "ui/comment_box.h"
 #include "ui/help_box.h"
 #include "ui/program_icon.h"
@@ -165,7 +166,10 @@ void MainWindow::BuildWindow() {
   });
   findButton_ = new QPushButton(QStringLiteral("Find"), handling);
   findButton_->setToolTip(Q(kFindToolTip));
-  findButton_->setEnabled(false);
+  connect(findButton_, &QPushButton::clicked, this, [this] {
+    StoreComment();
+    FindHandling();
+  });
   handlingLayout->addWidget(handlingLine_, 1);
   handlingLayout->addWidget(detailsButton_);
   handlingLayout->addWidget(findButton_);
@@ -466,6 +470,13 @@ void MainWindow::RefreshSummary() {
 void MainWindow::ShowVehicleCalculations() {
   ShowSuspensionReport(state_, ReportRequest{SuspensionReportKind::kCalculations, false},
                        AnalysisCaller::kMainMenu, this);
+}
+
+// The FLLD finder menu over the main window; what it keeps shows in the summary and line 5.
+void MainWindow::FindHandling() {
+  std::optional<FlldAnalysis> flld = MainScreenFlldAnalysis(state_);
+  if (!flld) return;
+  if (OpenCalcMenu(state_, 16, this, nullptr, Side::kRight, std::move(flld)).Any()) RefreshSummary();
 }
 
 bool MainWindow::SummaryVisible() const { return summary_->isVisible(); }

@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void RefreshSummary() override;
   // The Vehicle Calculations report (Details and the Results menu).
   void ShowVehicleCalculations();
+  void FindHandling();
   bool SummaryVisible() const override;
   void ShowTip(int tip) override;
   void ShowMessageWindow(const MessageText& message) override;

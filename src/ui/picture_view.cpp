@@ -97,6 +97,8 @@ void PaintPicture(QPainter& p, const Picture& picture, PictureFit fit, QRectF ta
   const double penScale = std::max(1.0, strokeScale);
   for (const PictureBox& b : picture.Boxes()) {
     const QRectF r = QRectF(map(b.x1, b.y1), map(b.x2, b.y2)).normalized();
+    // An empty bar (no brake, no weight) shows nothing rather than a hairline.
+    if (b.filled && (r.width() < 0.5 || r.height() < 0.5)) continue;
     if (b.filled) {
       p.fillRect(r, ColourOf(b.colour));
     } else {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "analysis/analysis_fixture.h"
 #include "core/text_file.h"
+#include "core/text_number.h"
 
 namespace ovw::test {
 namespace {
@@ -113,6 +115,91 @@ TEST(AnalyzeSuspensionScreen, PacingRunsFromNoPauseToOneStepASecond) {
   EXPECT_EQ(screen.TimerIntervalMs(), 800);
 }
 
+TEST(AnalyzeSuspensionScreen, ThePaceStopsAtItsLimitsWithABeep) {
+  struct Case {
+    double delay;
+    bool faster;  // else Slower
+    double after;
+    bool within;  // false: at the limit, the window beeps
+  } cases[] = {{1000, true, 100, true},
+               {10, true, 1, true},
+               {1, true, 1, false},
+               {0, true, 1, false},
+               {0, false, 10, true},
+               {10000, false, 100000, true},
+               {100000, false, 100000, false},
+               {0.5, false, 10, true}};
+  for (const Case& c : cases) {
+    ScreenHarness h;
+    AnalyzeSuspensionScreen screen(h.app);
+    h.app.analysis.continuousDelay = c.delay;
+    EXPECT_EQ(c.faster ? screen.Faster() : screen.Slower(), c.within) << c.delay << " " << c.faster;
+    EXPECT_DOUBLE_EQ(h.app.analysis.continuousDelay, c.after) << c.delay << " " << c.faster;
+  }
+}
+
+TEST(AnalyzeSuspensionScreen, TheTipHoldsTheReplayOnceItPassesStepThree) {
+  ScreenHarness h;
+  h.app.core.config.tips.Set(kTipAnalyzeBack, TipFlags::kNotShown);
+  AnalyzeSuspensionScreen screen(h.app);
+  screen.Open();
+  ASSERT_TRUE(screen.Continuous());
+  for (int i = 0; i < 3; ++i) screen.Tick();
+  EXPECT_EQ(screen.Step(), 3);
+  EXPECT_FALSE(screen.TakePendingTip().has_value());
+  screen.Tick();
+  EXPECT_EQ(screen.Step(), 4);
+  EXPECT_FALSE(screen.Continuous());
+  EXPECT_EQ(screen.TakePendingTip(), kTipAnalyzeBack);
+  EXPECT_FALSE(screen.TakePendingTip().has_value());
+  screen.Tick();  // held: the timer's late tick does nothing
+  EXPECT_EQ(screen.Step(), 4);
+}
+
+// The highest point of the body outline (dashed) in the front view, in picture units.
+double BodyTop(const Picture& view) {
+  double top = -1e9;
+  for (const PictureLine& l : view.Lines())
+    if (l.style == PenStyle::kDashed) top = std::max({top, l.y1, l.y2});
+  return top;
+}
+
+TEST(AnalyzeSuspensionScreen, DrawAsTruckRedrawsATallerBodyAndIsRemembered) {
+  ScreenHarness h;
+  AnalyzeSuspensionScreen screen(h.app);
+  screen.Open();
+  screen.Hold();
+  EXPECT_FALSE(screen.DrawAsTruck());
+  const double car = BodyTop(screen.FrontView());
+  ASSERT_GT(car, 0);
+  screen.SetDrawAsTruck(true);
+  EXPECT_GT(BodyTop(screen.FrontView()), car);
+  EXPECT_EQ(h.app.core.config.analyzeDrawingStyle, -99);
+  EXPECT_EQ(screen.Step(), 0);  // a redraw, not a step
+
+  AnalyzeSuspensionScreen again(h.app);
+  again.Open();
+  EXPECT_TRUE(again.DrawAsTruck());
+  again.SetDrawAsTruck(false);
+  EXPECT_EQ(h.app.core.config.analyzeDrawingStyle, 0);
+  EXPECT_DOUBLE_EQ(BodyTop(again.FrontView()), car);
+}
+
+TEST(AnalyzeSuspensionScreen, OptionsOnlyExplainWhileFailed) {
+  ScreenHarness h;
+  h.app.core.specs.SetText(kRightRearSpringRate, "");
+  AnalyzeSuspensionScreen screen(h.app);
+  screen.Open();
+  const std::size_t before = h.dialogs.Messages().size();
+  screen.SetDrawAsTruck(true);
+  screen.SetExtensionLines(true);
+  screen.Slower();
+  EXPECT_EQ(h.dialogs.Messages().size(), before + 3);
+  EXPECT_EQ(h.dialogs.Messages().back(), kAnalyzeFailedText);
+  EXPECT_EQ(h.app.core.config.analyzeDrawingStyle, 0);
+  EXPECT_EQ(h.app.analysis.continuousDelay, 0);
+}
+
 TEST(AnalyzeSuspensionScreen, AsciiFileNeedsABaselineAndAPlainName) {
   ScreenHarness h;
   AnalyzeSuspensionScreen screen(h.app);
@@ -135,6 +222,29 @@ TEST(AnalyzeSuspensionScreen, AsciiFileNeedsABaselineAndAPlainName) {
   again.WriteAsciiFile();
   EXPECT_TRUE(h.dialogs.AllAnswersUsed());
   EXPECT_EQ(h.dialogs.Questions().back(), "File already exists.  Do you want to overwrite it ?");
+}
+
+TEST(MainScreenFlldAnalysis, FindsOnTheSpecsAsTheyAreAndLeavesThemAlone) {
+  ScreenHarness h;
+  const std::optional<FlldAnalysis> flld = MainScreenFlldAnalysis(h.app);
+  ASSERT_TRUE(flld.has_value());
+  // The same FLLD as the main window's line 5.
+  const HandlingRating rating = MainHandlingRating(h.app);
+  EXPECT_NE(rating.line.find(FormatNumber(flld->currentFlld, "###.0") + " % Front"), std::string::npos);
+  EXPECT_GT(flld->frontFrequency, 0);
+  EXPECT_GT(flld->rearFrequency, 0);
+  const std::string before = h.app.core.specs.Text(kRightFrontSpringRate);
+  const std::optional<FlldFinding> found = flld->find(3, flld->currentFlld + 2);  // front roll centre
+  ASSERT_TRUE(found.has_value());
+  EXPECT_NEAR(found->flldReached, flld->currentFlld + 2, 0.01);
+  ASSERT_TRUE(found->old.has_value());
+  EXPECT_GT(found->found, *found->old);  // a higher front roll centre carries more of the transfer
+  EXPECT_EQ(h.app.core.specs.Text(kRightFrontSpringRate), before);
+  EXPECT_TRUE(h.dialogs.Shown().empty());
+
+  h.app.core.specs.SetText(kLeftRearSpringRate, "");
+  EXPECT_FALSE(MainScreenFlldAnalysis(h.app).has_value());
+  EXPECT_EQ(h.dialogs.Messages(), std::vector<std::string>{kIncompleteSpecsText});
 }
 
 TEST(AnalyzeSuspensionScreen, ReportIsWrittenToTheProgramFolder) {

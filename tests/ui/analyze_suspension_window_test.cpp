@@ -4,14 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <filesystem>
 
 #include "analysis/analysis_fixture.h"
+#include "core/text_file.h"
+#include "core/text_number.h"
+#include "support/recording_printer.h"
+#include "tip_closer.h"
 #include "ui/corner_jacking_window.h"
+#include "ui/picture_view.h"
+#include "ui/qt_text.h"
 #include "ui/suspension_report_window.h"
 
 namespace ovw {
@@ -90,6 +100,86 @@ TEST(AnalyzeSuspensionWindow, StepsChangeTheLoadsAndBackAsksAboutTheBaseline) {
   EXPECT_FALSE(std::filesystem::exists(f.app.core.folder.Path(kBaselineFile)));
 }
 
+// Running is the window's timer asking for one step at a time: the event loop alone moves it.
+TEST(AnalyzeSuspensionWindow, TheTimerRunsTheReplayUntilSpaceHoldsIt) {
+  WindowFixture f;
+  AnalyzeSuspensionWindow window(f.app, nullptr);
+  window.Start();
+  window.show();
+  ASSERT_TRUE(window.Model().Continuous());
+  EXPECT_EQ(window.Model().Step(), 0);
+  QTRY_VERIFY_WITH_TIMEOUT(window.Model().Step() >= 3, 5000);
+  EXPECT_NE(Button(window, "Continuous (running)"), nullptr);
+  QTest::keyClick(&window, Qt::Key_Space);
+  const int held = window.Model().Step();
+  QTest::qWait(50);
+  EXPECT_EQ(window.Model().Step(), held);
+  EXPECT_NE(Button(window, "Continuous"), nullptr);
+  f.dialogs.Answering(Answer::No);
+  window.close();
+}
+
+// The first run past step 3 holds the replay and shows tip 13; it does not come back.
+TEST(AnalyzeSuspensionWindow, TheTipHoldsTheRunningReplay) {
+  WindowFixture f;
+  f.app.core.config.tips.Set(kTipAnalyzeBack, TipFlags::kNotShown);
+  test::TipCloser closer;
+  AnalyzeSuspensionWindow window(f.app, nullptr);
+  window.Start();
+  window.show();
+  QTRY_COMPARE_WITH_TIMEOUT(closer.Closed(), 1, 5000);
+  EXPECT_FALSE(window.Model().Continuous());
+  EXPECT_EQ(window.Model().Step(), 4);
+  EXPECT_FALSE(f.app.core.config.tips.ShouldShow(kTipAnalyzeBack));
+  Button(window, "Continuous")->click();
+  QTRY_VERIFY_WITH_TIMEOUT(window.Model().Step() >= 6, 5000);
+  EXPECT_EQ(closer.Closed(), 1);
+  f.dialogs.Answering(Answer::No);
+  window.close();
+}
+
+TEST(AnalyzeSuspensionWindow, OptionsTickWhatTheFrontViewDraws) {
+  WindowFixture f;
+  AnalyzeSuspensionWindow window(f.app, nullptr);
+  window.Start();
+  QAction* truck = nullptr;
+  QAction* car = nullptr;
+  for (QAction* a : window.findChildren<QAction*>()) {
+    if (a->text() == QStringLiteral("Draw As Truck")) truck = a;
+    if (a->text() == QStringLiteral("Draw as Car")) car = a;
+  }
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(car, nullptr);
+  EXPECT_TRUE(car->isChecked());
+  truck->trigger();
+  EXPECT_TRUE(truck->isChecked());
+  EXPECT_FALSE(car->isChecked());
+  EXPECT_TRUE(window.Model().DrawAsTruck());
+}
+
+TEST(SuspensionReportWindow, PrintsTheReportLineForLine) {
+  WindowFixture f;
+  test::RecordingPrinter printer;
+  f.app.ports.printer = &printer;
+  auto report = MakeSuspensionReport(f.app, ReportRequest{SuspensionReportKind::kCalculations, true},
+                                     AnalysisCaller::kMainMenu);
+  ASSERT_TRUE(report.has_value());
+  SuspensionReportWindow window(f.app, *report, nullptr);
+  QPushButton* print = Button(window, "Print");
+  ASSERT_NE(print, nullptr);
+  ASSERT_TRUE(print->isEnabled());
+  print->click();
+  ASSERT_EQ(printer.documents.size(), 1u);
+  const PrintDocument& doc = printer.documents[0];
+  EXPECT_EQ(doc.title, report->title);
+  std::vector<std::string> printed;
+  for (const PrintPage& page : doc.pages) {
+    EXPECT_FALSE(page.lines.empty());
+    printed.insert(printed.end(), page.lines.begin(), page.lines.end());
+  }
+  EXPECT_EQ(printed, SplitLines(report->text));
+}
+
 TEST(SuspensionReportWindow, SavesACopyWhereTheRacerChooses) {
   WindowFixture f;
   const std::filesystem::path copy = f.tmp / "copy.txt";
@@ -122,6 +212,42 @@ TEST(CornerJackingWindow, AnRfUpClickChangesCrossOnlyAndKeepWritesTheSpecs) {
             window.Label("NewCross")->text().trimmed().toStdString());
   EXPECT_EQ(f.app.core.specs.Text(JackingTurns(kJackRF)), "2.");  // as the turns entry shows it
   EXPECT_TRUE(f.dialogs.Shown().empty());
+}
+
+TEST(CornerJackingWindow, ARefusedSizeKeepsTheOldTextAndTheFocus) {
+  WindowFixture f;
+  CornerJackingWindow window(f.app, nullptr);
+  ASSERT_TRUE(window.Start());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto* tabs = window.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(1);
+  auto* tire = tabs->widget(1)->findChildren<QComboBox*>()[0];
+  auto* dimension = tabs->widget(1)->findChildren<QComboBox*>()[1];
+  tire->setCurrentIndex(2);  // Right Rear: the current circumference from the vehicle specs
+  dimension->setCurrentIndex(0);
+  QLineEdit* current = nullptr;
+  QLineEdit* fresh = nullptr;
+  for (auto* e : tabs->widget(1)->findChildren<QLineEdit*>()) {
+    if (e->accessibleName() == QStringLiteral("Current size")) current = e;
+    if (e->accessibleName() == QStringLiteral("New size")) fresh = e;
+  }
+  ASSERT_NE(current, nullptr);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_DOUBLE_EQ(NumericValue(S(current->text())), f.app.core.specs.Value(kRightRearCircumference));
+  fresh->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window.Label("HelpLine")->text(),
+            QStringLiteral("Help Definition:  Enter the Circumference for the tire."));
+  fresh->setText(QStringLiteral("5"));
+  QTest::keyClick(fresh, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(fresh->text(), QString());
+  EXPECT_TRUE(fresh->hasFocus());
+  ASSERT_EQ(f.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(f.dialogs.Messages()[0], "New Circumference = 5.  Value must be between 10 and 200 .");
+  EXPECT_FALSE(window.findChild<PictureView*>(QStringLiteral("TopView"))->accessibleName().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "ui/calc_menu_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 
@@ -125,6 +126,37 @@ TEST(FrontScreenWindow, SpringClcOpensTheSpringMenu) {
   EXPECT_EQ(f.state.core.specs.Text(3, 34), before);
   EXPECT_EQ(f.state.core.specs.changed.front, 0);
   ASSERT_TRUE(w->Back());
+}
+
+// The shim and camber-gain menus open over the screen from their menu items, each as its own
+// calculation menu; cancelling them leaves the specs as they were.
+TEST(FrontScreenWindow, ShimAndCamberGainItemsOpenTheirMenus) {
+  FrontFixture f;
+  FrontScreenWindow w(f.state);
+  w.show();
+  struct Item {
+    const char* caption;
+    int menu;
+  } items[] = {{"Shim Right Side", 13}, {"Shim Left Side", 13}, {"Camber Gain Definition Specs", 14}};
+  for (const Item& item : items) {
+    QAction* action = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+      if (a->text() == QString::fromUtf8(item.caption)) action = a;
+    ASSERT_NE(action, nullptr) << item.caption;
+    EXPECT_TRUE(action->isEnabled()) << item.caption;
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<CalcMenuWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(menu, nullptr);
+      opened = menu->Menu().Number();
+      menu->reject();
+    });
+    action->trigger();
+    Settle();
+    EXPECT_EQ(opened, item.menu) << item.caption;
+  }
+  EXPECT_EQ(f.state.core.specs.changed.front, 0);
+  EXPECT_TRUE(f.dialogs.Shown().empty());
 }
 
 TEST(FrontScreenWindow, KeysFollowTheModelsOrder) {

@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include "core/text_number.h"
+#include "files/batch_read.h"
 #include "screens/app_state.h"
+#include "screens/suspension_reports.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "ui/calc_menu_window.h"
 #include "ui/main_window.h"
 
 namespace ovw {
@@ -143,6 +150,35 @@ TEST(MainWindowCommands, GearSearchAndMoreReportsRunTheirHooks) {
   ActionNamed(MenuNamed(w, QStringLiteral("Results")), QStringLiteral("More Reports"))->trigger();
   EXPECT_EQ(calculations, 1);
   EXPECT_EQ(f.state.core.specs.fileKind, kKindVehicle);
+}
+
+// Find opens the FLLD finder menu on the car as it is; leaving it keeps the specs.
+TEST(MainWindowCommands, FindOpensTheHandlingFinderOnTheCurrentCar) {
+  Fixture f;
+  ReadFileWithoutQuestions(f.state.core.folder, std::string(OVW_DATA_DIR) + "/XOVWDATA/Street-Stock",
+                           f.state.core.specs);
+  MainWindow w(f.state);
+  w.show();
+  QPushButton* find = nullptr;
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("Find")) find = b;
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->isEnabled());
+  const std::optional<FlldAnalysis> flld = MainScreenFlldAnalysis(f.state);
+  ASSERT_TRUE(flld.has_value());
+  QString current;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<CalcMenuWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Menu().Number(), 16);
+    current = menu->Output(0)->text();
+    menu->reject();
+  });
+  const std::string rear = f.state.core.specs.Text(kMenuRear, 8);
+  find->click();
+  EXPECT_EQ(current.trimmed().toStdString(), Trim(FormatNumber(flld->currentFlld, "###.0")));
+  EXPECT_EQ(f.state.core.specs.Text(kMenuRear, 8), rear);
+  EXPECT_TRUE(f.dialogs.Shown().empty());
 }
 
 TEST(MainWindowCommands, SaveButtonAsksAndNewErases) {
