@@ -37,4 +37,13 @@ WriteResult WriteBaselinePlotFile(const std::filesystem::path& path, const Basel
   return WriteTextLines(path, lines);
 }
 
+bool BaselineHoldsNumbers(const BaselinePlotFile& baseline) {
+  for (const std::string& v : baseline.values) {
+    for (char c : v) {
+      if (c >= '0' && c <= '9') return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace ovw

@@ -26,6 +26,9 @@ struct BaselinePlotFile {
   bool operator==(const BaselinePlotFile&) const = default;
 };
 
+// True when some value holds a digit: the file keeps a run's results.
+bool BaselineHoldsNumbers(const BaselinePlotFile& baseline);
+
 // Reads the file; values missing at its end, or the whole file when it is missing, stay empty.
 // Nothing is reported: the baseline is only a graph aid.
 BaselinePlotFile ReadBaselinePlotFile(const std::filesystem::path& path);

@@ -53,15 +53,27 @@ void HistoryRecorder::LapRunEnded(const HistoryTest& test) {
   config_.historyLines = history_.log.ConfigLines();
 }
 
+bool HistoryTestFileMatches(const ProgramFolder& folder, const HistoryEntry& entry) {
+  if (entry.fileName.empty()) return false;
+  const std::optional<HistoryIdentity> id = ReadHistoryIdentity(folder, entry.fileName);
+  return id && id->highestRpm == entry.highestRpm && Trim(id->lapTime) == Trim(entry.lapTime) &&
+         id->lapLength == entry.lapLength;
+}
+
+std::optional<HistoryResultsTable> ReadHistoryTestForGraph(FileContext files, const HistoryEntry& entry) {
+  if (!HistoryTestFileMatches(files.folder, entry)) return std::nullopt;
+  HistoryResultsTable results{};
+  if (!ReadHistoryTestFile(files, entry.fileName, true, &results).Ok()) return std::nullopt;
+  return results;
+}
+
 RetrieveResult RetrieveHistoryTest(HistoryState& history, FileContext files, FileDialogs& fileDialogs,
                                    int index) {
   if (index < 0 || index >= kHistoryEntryCount) return RetrieveResult::kCancelled;
   const HistoryEntry entry = history.log.entries[index];
   Dialogs& dialogs = files.dialogs;
 
-  const std::optional<HistoryIdentity> id = ReadHistoryIdentity(files.folder, entry.fileName);
-  if (entry.fileName.empty() || !id || id->highestRpm != entry.highestRpm ||
-      Trim(id->lapTime) != Trim(entry.lapTime) || id->lapLength != entry.lapLength) {
+  if (!HistoryTestFileMatches(files.folder, entry)) {
     dialogs.Message("", kTestLostMessage, Icon::Warning);
     return RetrieveResult::kLost;
   }

@@ -2,6 +2,8 @@
 // retrieving the specs of an earlier test.
 #pragma once
 
+#include <optional>
+
 #include "core/config_file.h"
 #include "files/files_state.h"
 #include "results/history_log.h"
@@ -53,6 +55,14 @@ enum class RetrieveResult {
 
 extern const char* const kTestLostMessage;
 extern const char* const kSaveBeforeRetrieveTitle;
+
+// True when the entry's test file opens, begins with the vehicle header and its three identity
+// lines (highest RPM, lap time, lap length) are the entry's: the file still holds this test.
+bool HistoryTestFileMatches(const ProgramFolder& folder, const HistoryEntry& entry);
+
+// The results of a past test for the graphs (read into the preview store, the specs left alone);
+// nothing when its file is lost, damaged or now holds another test.
+std::optional<HistoryResultsTable> ReadHistoryTestForGraph(FileContext files, const HistoryEntry& entry);
 
 // Retrieves the specs that produced history entry `index` (1..24 from the table; 0 works too).
 // Checks the test file against the entry, offers to save changed specs first (Yes asks for the

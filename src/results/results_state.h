@@ -3,6 +3,7 @@
 // kind of graph baseline, and the counters behind the results tips. Held by AppState.
 #pragma once
 
+#include "results/lap_graph.h"
 #include "results/results_grid.h"
 #include "results/results_notes.h"
 
@@ -28,6 +29,12 @@ struct ResultsState {
   bool suspensionScreenFromMain = false;
   // The history window's remark on the top row's Graph? cell is made once per program run.
   bool currentTestGraphRemarkMade = false;
+  // What the lap graph shows and how (its kept part is in the configuration file).
+  GraphSettings graph;
+  // The graph window's tips: 14 at its first opening, 10 at the first arrow button.
+  bool graphArrowUsed = false;
+  // The table graph's "a marker at each table value" choice lasts for the program run.
+  bool tableGraphMarkers = false;
 };
 
 }  // namespace ovw

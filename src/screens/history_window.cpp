@@ -1,6 +1,8 @@
 // The "Test History" window model (see history_window.h).
 #include "screens/history_window.h"
 
+#include <algorithm>
+
 #include "core/text_number.h"
 
 namespace ovw {
@@ -183,6 +185,14 @@ void HistoryWindow::ClearHistory() {
         kHistoryUpdateTitle,
         PlainNumber(kept) + " Tests were marked 'Save' and were moved to the top of the History Log list.");
   }
+}
+
+void HistoryWindow::GraphTests(int choice) {
+  if (!fromGraphScreen_) return;
+  GraphSettings& graph = state_.results.graph;
+  graph.historyMode = true;
+  graph.historyChoice = std::clamp(choice, 0, 2);
+  view_.HideWindow();
 }
 
 void HistoryWindow::DontShowHistory() {

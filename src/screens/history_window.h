@@ -62,6 +62,13 @@ class HistoryWindow {
   void EditGraphTitle(int index);
   void ClearHistory();
 
+  // From the graph screen, "Graph These Tests" (0, as "Graph Tests Marked 'Yes' for Graph"),
+  // "Graph Current Test Only" (1) and "Graph Current && Last Test Only" (2): the graph shows the
+  // history tests so chosen and the window closes; the graph rebuilds.
+  void GraphTests(int choice);
+  inline static const char* const kGraphMenuCaptions[] = {
+      "Graph Tests Marked 'Yes' for Graph", "Graph Current Test Only", "Graph Current && Last Test Only"};
+
   // "Don't Show History": the window closes and stays closed after later runs.
   void DontShowHistory();
   // The close box: true when the window hides; in always-show mode it stays.

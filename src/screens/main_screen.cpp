@@ -111,6 +111,10 @@ ActivationOutcome MainScreen::FirstActivation() {
   }
   core.config = LoadConfiguration(core.folder, dialogs, &configWritable_);
   core.baselinePlot = ReadBaselinePlotFile(core.folder.Path(kBaselinePlotFileName));
+  // A baseline kept from an earlier run can be drawn as "Last Results" again.
+  state_.results.graphBaselineKind =
+      BaselineHoldsNumbers(core.baselinePlot) ? kBaselineLastResults : kBaselineNone;
+  GraphSettingsFromConfig(core.config, state_.results.graph);
   WorkingCopyReadInfo read;
   if (hooks_.workingCopy) read = hooks_.workingCopy->ReadWorkingCopy();
   core.specs.changed.vehicle = core.config.vehicleChanged;
@@ -208,6 +212,7 @@ void MainScreen::WriteSettingsFiles() {
   core.config.vehicleChanged = core.specs.changed.vehicle;
   // The suspension screens' settings, once they have been read this run.
   if (state_.suspension.settingsRead) SuspensionToConfig(state_.suspension, core.config);
+  GraphSettingsToConfig(state_.results.graph, core.config);
   const auto configPath = core.folder.Path(kConfigFileName);
   // The history log's test files and the configuration change together, under the folder's lock.
   std::optional<FolderLock> lock = FolderLock::Acquire(core.folder.Path(kHistoryLockFileName));

@@ -4,6 +4,7 @@
 #include "core/shipped_data.h"
 #include "core/text_number.h"
 #include "results/history_log.h"
+#include "screens/lap_graph_screen.h"
 #include "screens/results_tips.h"
 
 namespace ovw {
@@ -109,6 +110,16 @@ void ResultsWindow::CellClicked(int row, int column) {
                                 CellDefinitionText(results.grid, row, column, definitions[column]),
                                 Icon::Information);
   view_.FocusGraphButton();
+}
+
+void ResultsWindow::GraphPressed() {
+  if (state_.history.log.specsRetrieved) {
+    state_.ports.dialogs->Message("", kGraphsAfterRetrieval);
+    return;
+  }
+  if (!state_.results.gridFilled) return;
+  view_.HideHistoryWindow();
+  view_.ShowGraphWindow();
 }
 
 void ResultsWindow::NotesPressed() {

@@ -37,6 +37,8 @@ class ResultsWindowView {
   // The "All Vehicle Comments" window with all four boxes editable.
   virtual void ShowAllComments() = 0;
   virtual void FocusGraphButton() = 0;
+  // The lap graph window over this run.
+  virtual void ShowGraphWindow() {}
   virtual void CloseWindow() = 0;
   // The main screen's two pictures come back (they were hidden while the calculation ran).
   virtual void RestoreMainPictures() = 0;
@@ -65,6 +67,9 @@ class ResultsWindow {
 
   // A click on grid cell (row 1..104, column 0..9): its definition.
   void CellClicked(int row, int column);
+  // "Graph" (menu and button): the lap graph, unless the specs were retrieved from the history
+  // log since the run.
+  void GraphPressed();
   void NotesPressed();
   // "Hide History", "Show History Now", "Always Show History".
   void SetHistoryDisplay(int displayState);

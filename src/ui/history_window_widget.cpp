@@ -51,12 +51,14 @@ bool ColumnShown(int column, bool fromGraphScreen) {
 }  // namespace
 
 HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> refreshMainTitle,
-                                         QWidget* parent)
+                                         QWidget* parent, bool fromGraphScreen, std::function<void()> hidden)
     : QMainWindow(parent, Qt::Window),
       state_(state),
       refreshMainTitle_(std::move(refreshMainTitle)),
-      model_(state, state.history.log, *this,
-             [&state](int index) { return RetrieveHistoryTest(state, index); }) {
+      hidden_(std::move(hidden)),
+      model_(
+          state, state.history.log, *this, [&state](int index) { return RetrieveHistoryTest(state, index); },
+          fromGraphScreen) {
   setObjectName(QStringLiteral("frmHistory"));
   setWindowTitle(QStringLiteral("Test History"));
 
@@ -99,6 +101,16 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   // Printing arrives with the print options; the commands are there to be seen.
   print->addAction(QStringLiteral("Print History"))->setEnabled(false);
   print->addAction(QStringLiteral("Windows Printer Setup"))->setEnabled(false);
+  if (fromGraphScreen) {
+    QAction* graphThese = menuBar()->addAction(QStringLiteral("Graph These Tests   "));
+    connect(graphThese, &QAction::triggered, this, [this] { model_.GraphTests(0); });
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Graph Options   "));
+    for (int choice = 0; choice < 3; ++choice) {
+      // "&&" shows one ampersand in a menu.
+      QAction* item = options->addAction(Q(HistoryWindow::kGraphMenuCaptions[choice]));
+      connect(item, &QAction::triggered, this, [this, choice] { model_.GraphTests(choice); });
+    }
+  }
   connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this,
           [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageHistory, this); });
 
@@ -147,6 +159,7 @@ void HistoryWindowWidget::HideWindow() {
   hiding_ = true;
   hide();
   hiding_ = false;
+  if (hidden_) hidden_();
 }
 
 void HistoryWindowWidget::RefreshMainTitle() {

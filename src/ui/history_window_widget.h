@@ -14,7 +14,10 @@ class HistoryWindowWidget : public QMainWindow, private HistoryWindowView {
   Q_OBJECT
  public:
   // refreshMainTitle: what the main window does to name a retrieved vehicle.
-  HistoryWindowWidget(AppState& state, std::function<void()> refreshMainTitle, QWidget* parent = nullptr);
+  // fromGraphScreen: the graph window's history log, with the Graph? and Graph Title columns and
+  // the graph menus; hidden is called whenever the window goes away (the graph then rebuilds).
+  HistoryWindowWidget(AppState& state, std::function<void()> refreshMainTitle, QWidget* parent = nullptr,
+                      bool fromGraphScreen = false, std::function<void()> hidden = {});
 
   HistoryWindow& Model() { return model_; }
   QTableWidget* Table() const { return table_; }
@@ -35,6 +38,7 @@ class HistoryWindowWidget : public QMainWindow, private HistoryWindowView {
 
   AppState& state_;
   std::function<void()> refreshMainTitle_;
+  std::function<void()> hidden_;
   HistoryWindow model_;
   QTableWidget* table_ = nullptr;
   bool hiding_ = false;

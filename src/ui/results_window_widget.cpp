@@ -19,6 +19,7 @@
 #include "ui/comments_dialog.h"
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
+#include "ui/lap_graph_window.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
 
@@ -60,7 +61,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
     return b;
   };
   QPushButton* back = button("Back", true);
-  graphButton_ = button("Graph", false);
+  graphButton_ = button("Graph", true);
+  connect(graphButton_, &QPushButton::clicked, this, [this] { model_.GraphPressed(); });
   button("Print", false);
   QPushButton* suspension = button("Analyze Suspension", true);
   connect(suspension, &QPushButton::clicked, this, [this] { AnalyzeSuspension(); });
@@ -132,7 +134,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
 void ResultsWindowWidget::BuildMenus() {
   QAction* back = menuBar()->addAction(QStringLiteral("Back"));
   connect(back, &QAction::triggered, this, [this] { model_.BackPressed(); });
-  menuBar()->addAction(QStringLiteral("Graph"))->setEnabled(false);
+  QAction* graph = menuBar()->addAction(QStringLiteral("Graph"));
+  connect(graph, &QAction::triggered, this, [this] { model_.GraphPressed(); });
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
   for (const char* item :
@@ -276,9 +279,17 @@ void ResultsWindowWidget::ShowAllComments() {
   CommentsDialog::Edit(state_.core.specs, CommentsOpener::kResults, this);
 }
 
+void ResultsWindowWidget::ShowGraphWindow() {
+  if (!graph_) graph_ = new LapGraphWindow(state_, this);
+  graph_->Rebuild();
+  graph_->show();
+  graph_->raise();
+  graph_->activateWindow();
+}
+
 void ResultsWindowWidget::FocusGraphButton() {
-  // The graph button is greyed until the graphs arrive; the grid keeps the focus meanwhile.
-  if (graphButton_->isEnabled()) graphButton_->setFocus();
+  // After a definition, Enter goes on to the graph.
+  graphButton_->setFocus();
 }
 
 void ResultsWindowWidget::CloseWindow() { close(); }

@@ -15,6 +15,7 @@ class QTableWidget;
 namespace ovw {
 
 class HistoryWindowWidget;
+class LapGraphWindow;
 
 // What the results window needs from the main window.
 struct ResultsWindowLinks {
@@ -30,6 +31,8 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   ResultsWindow& Model() { return model_; }
   QTableWidget* Grid() const { return grid_; }
   HistoryWindowWidget* History() const { return history_; }
+  // The lap graph window, once Graph opened it.
+  LapGraphWindow* GraphWindow() const { return graph_; }
   QString LapTimeText() const;
   QString NotesCaption() const;
   QString RunLine() const;
@@ -56,6 +59,7 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   void HideHistoryWindow() override;
   void ShowAllComments() override;
   void FocusGraphButton() override;
+  void ShowGraphWindow() override;
   void CloseWindow() override;
   void RestoreMainPictures() override;
 
@@ -76,6 +80,7 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   QAction* torqwell_ = nullptr;
   std::array<QAction*, 3> historyStates_{};
   HistoryWindowWidget* history_ = nullptr;
+  LapGraphWindow* graph_ = nullptr;
 };
 
 }  // namespace ovw

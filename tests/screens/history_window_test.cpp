@@ -280,4 +280,20 @@ TEST(HistoryWindow, OtherColumnsExplainThemselves) {
 }
 
 }  // namespace
+TEST(HistoryWindow, GraphMenusChooseTheOverlayAndClose) {
+  Fixture f;
+  auto plain = f.Window();
+  plain.GraphTests(1);  // only from the graph screen
+  EXPECT_FALSE(f.state.results.graph.historyMode);
+  EXPECT_EQ(f.view.hides, 0);
+
+  auto fromGraph = f.Window(true);
+  for (int choice : {2, 1, 0}) {
+    fromGraph.GraphTests(choice);
+    EXPECT_TRUE(f.state.results.graph.historyMode);
+    EXPECT_EQ(f.state.results.graph.historyChoice, choice);
+  }
+  EXPECT_EQ(f.view.hides, 3);
+}
+
 }  // namespace ovw
