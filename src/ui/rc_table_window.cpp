@@ -16,6 +16,7 @@
 
 #include "ui/calc_menu_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_graph_window.h"
 
 namespace ovw {
 
@@ -95,8 +96,26 @@ void RcTableWindow::BuildMenus() {
             OpenCalcMenu(state_, kTableSpecsMenu, this);
             Activate();
           });
-  // The graph window of the table's rows is wired by the graphs; the rows are ready for it.
-  bar_->addAction(QStringLiteral("&Graph"))->setEnabled(false);
+  connect(bar_->addAction(QStringLiteral("&Graph")), &QAction::triggered, this,
+          [this] { GraphSelectedRows(); });
+}
+
+void RcTableWindow::GraphSelectedRows() {
+  // The rows are picked in either grid (a row stands for its right and left, or height and offset,
+  // lines alike); every value column is graphed.
+  for (QTableWidget* w : grids_) {
+    const QList<QTableWidgetSelectionRange> ranges = w->selectedRanges();
+    if (ranges.isEmpty()) continue;
+    const int first = std::max(1, ranges.front().topRow());
+    const int last = ranges.front().bottomRow();
+    if (last < first) continue;
+    RcGraph graph = model_.Graph(first, last, 1, w->columnCount() - 1);
+    if (!graph.lines.empty()) ShowTableGraph(state_, std::move(graph), this);
+    return;
+  }
+  state_.ports.dialogs->Message(
+      "", "Click on a row of the table (or drag over several rows) to pick what to graph.",
+      Icon::Information);
 }
 
 void RcTableWindow::RunBaseline(const std::function<void()>& command) {

@@ -49,6 +49,8 @@ class RcTableWindow : public QDialog {
   void BuildMenus();
   void RunBaseline(const std::function<void()>& command);
   void SelectionChanged(int grid);
+  // Graph: the lines of the selected rows in the table graph window.
+  void GraphSelectedRows();
 
   AppState& state_;
   RcTableScreen model_;

@@ -21,6 +21,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/front_screen_window.h"
+#include "ui/table_graph_window.h"
 
 namespace ovw {
 namespace {
@@ -100,7 +101,12 @@ TEST(RcTableWindow, FillsBothGridsAndShowsTheBaselineRows) {
   EXPECT_EQ(w.BaselineMenu()->title(), QStringLiteral("Baseline (hide previous results)"));
   QAction* graph = w.Action(QStringLiteral("&Graph"));
   ASSERT_NE(graph, nullptr);
-  EXPECT_FALSE(graph->isEnabled());
+  EXPECT_TRUE(graph->isEnabled());
+  // Graph with nothing picked says how to pick rows and opens nothing.
+  const size_t messagesBefore = f.dialogs.Messages().size();
+  graph->trigger();
+  EXPECT_EQ(f.dialogs.Messages().size(), messagesBefore + 1);
+  EXPECT_EQ(w.findChild<TableGraphWindow*>(), nullptr);
   EXPECT_TRUE(w.Action(QStringLiteral("Specs for Table Rows && Columns"))->isEnabled());
 
   f.dialogs.Typing(std::string("stock")).Answering(Answer::Yes);
@@ -118,6 +124,13 @@ TEST(RcTableWindow, FillsBothGridsAndShowsTheBaselineRows) {
   ASSERT_EQ(ranges.size(), 1);
   EXPECT_EQ(ranges.front().topRow(), 1);
   EXPECT_EQ(ranges.front().bottomRow(), 6);
+  // Graph draws the picked rows in the table graph window.
+  graph->trigger();
+  auto* graphWindow = w.findChild<TableGraphWindow*>();
+  ASSERT_NE(graphWindow, nullptr);
+  QApplication::processEvents();
+  EXPECT_FALSE(graphWindow->CurrentPicture().Lines().empty());
+  graphWindow->close();
 
   f.dialogs.Typing(std::string("Saturday"));
   w.Action(QStringLiteral("&Print"))->trigger();
