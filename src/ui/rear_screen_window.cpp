@@ -142,7 +142,9 @@ void RearScreenWindow::BuildWidgets() {
   sketch_ = new PictureView(PictureView::Fit::kKeepAspect, pivotGroup_);
   sketch_->setObjectName(QStringLiteral("PivotSketch"));
   sketch_->setMinimumSize(200, 120);
-  pg->addWidget(sketch_, 1, 3, 5, 2);
+  // The sketch's height goes into an empty last row, so the pivot entries stay under their headings.
+  pg->addWidget(sketch_, 1, 3, 6, 2);
+  pg->setRowStretch(6, 1);
   left->addWidget(pivotGroup_);
   left->addStretch(1);
 
