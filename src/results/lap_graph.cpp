@@ -531,8 +531,12 @@ void LapGraph::Draw(double width, double height, double ts, double ox, double oy
   if (cursorOn_ && cursorX_ >= x_.min && cursorX_ <= x_.max) {
     const double cx = PixelX(cursorX_);
     pic.Line(cx, plot_.bottom, cx, plot_.top, text, PenStyle::kDashed, 1);
-    pic.Text(cx, plot_.top + 0.3 * ts, text, "@ " + FormatNumber(cursorX_, x_.format), ts, TextAlign::kCentre,
-             TextBaseline::kBottom);
+    // The "@" label sits inside the plot beside the cursor line, on the side with room, so it
+    // never runs into the vertical axis title above the plot.
+    const bool leftHalf = cx < (plot_.left + plot_.right) / 2;
+    pic.Text(leftHalf ? cx + 0.3 * ts : cx - 0.3 * ts, plot_.top - 0.3 * ts, text,
+             "@ " + FormatNumber(cursorX_, x_.format), ts, leftHalf ? TextAlign::kLeft : TextAlign::kRight,
+             TextBaseline::kTop);
   }
 
   // Legend with readouts.

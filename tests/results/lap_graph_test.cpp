@@ -248,6 +248,13 @@ TEST(LapGraphLayout, PressNearAPointSetsTheCursorElsewhereDragsABox) {
 
   EXPECT_EQ(g.Press(g.PixelX(5) + 2, g.PixelY(50) - 2), PressResult::kCursorSet);
   EXPECT_DOUBLE_EQ(g.CursorX(), 5);
+  // The cursor's "@" label hangs inside the plot from its top edge, clear of the vertical axis
+  // title that sits above the plot's top-left corner.
+  g.LayOut(1280, 720, pic);
+  const PictureText* at = pic.FindText("@ 5.0");
+  ASSERT_NE(at, nullptr);
+  EXPECT_LT(at->y, a.top);
+  EXPECT_EQ(at->baseline, TextBaseline::kTop);
   EXPECT_EQ(g.Press(g.PixelX(1), g.PixelY(80)), PressResult::kZoomBoxStarted);
   g.Drag(g.PixelX(4), g.PixelY(60));
   g.LayOut(1280, 720, pic);
