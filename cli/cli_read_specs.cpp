@@ -30,15 +30,14 @@ std::string KindsPhrase(std::initializer_list<int> kinds) {
   return (phrase[0] == 'e' ? "an " : "a ") + phrase + " file";
 }
 
-// A message as one line: its line breaks become blanks.
+}  // namespace
+
 std::string OneLine(std::string text) {
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   return text;
 }
-
-}  // namespace
 
 std::optional<BatchReadResult> ReadCommandFile(const CommandContext& ctx, const std::string& path,
                                                SpecStore& specs, std::initializer_list<int> accepted) {

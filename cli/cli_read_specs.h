@@ -19,4 +19,7 @@ namespace ovw::cli {
 std::optional<BatchReadResult> ReadCommandFile(const CommandContext& ctx, const std::string& path,
                                                SpecStore& specs, std::initializer_list<int> accepted);
 
+// A message as one stderr line: its line breaks become blanks.
+std::string OneLine(std::string text);
+
 }  // namespace ovw::cli

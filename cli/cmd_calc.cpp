@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_lap.h"
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
@@ -20,26 +21,6 @@
 namespace ovw::cli {
 
 namespace {
-
-// A message as one line on stderr: its line breaks become blanks.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
-
-const char* StatusText(CalculationStatus status) {
-  switch (status) {
-    case CalculationStatus::kOk:
-      return "ok";
-    case CalculationStatus::kRefused:
-      return "refused";
-    case CalculationStatus::kAbandoned:
-      return "abandoned";
-  }
-  return "abandoned";
-}
 
 class Calc : public Command {
  public:
@@ -58,11 +39,7 @@ int Calc::Run(const CommandContext& ctx) {
   const bool history = history_;
   AppState app;
   UnattendedDialogs dialogs;
-  dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
-  app.core.folder = ctx.folder;
-  app.ports.dialogs = &dialogs;
-
-  if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
+  if (!LoadLapVehicle(ctx, file_, app, dialogs)) return kExitUnreadableOrUsage;
 
   const std::filesystem::path configPath = app.core.folder.Path(kConfigFileName);
   // The log and its test files are read, changed and written back under the folder's lock, so
@@ -159,15 +136,7 @@ int Calc::Run(const CommandContext& ctx) {
   }
   PrintJson(std::cout, doc);
 
-  switch (out.status) {
-    case CalculationStatus::kOk:
-      return historyFailed ? kExitUnreadableOrUsage : kExitDone;
-    case CalculationStatus::kRefused:
-      return kExitRefused;
-    case CalculationStatus::kAbandoned:
-      return kExitAbandoned;
-  }
-  return kExitAbandoned;
+  return historyFailed ? kExitUnreadableOrUsage : ExitStatusOf(out.status);
 }
 
 const CommandRegistration<Calc> kCalc("calc", "FILE [--history]",

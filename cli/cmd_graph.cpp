@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_lap.h"
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
@@ -18,13 +19,6 @@
 namespace ovw::cli {
 
 namespace {
-
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
 
 const std::map<std::string, int>& DataColumns() {
   static const std::map<std::string, int> columns = {
@@ -82,10 +76,7 @@ int Graph::Run(const CommandContext& ctx) {
   }
   AppState app;
   UnattendedDialogs dialogs;
-  dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
-  app.core.folder = ctx.folder;
-  app.ports.dialogs = &dialogs;
-  if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
+  if (!LoadLapVehicle(ctx, file_, app, dialogs)) return kExitUnreadableOrUsage;
 
   AppLapCalculation calculation(app, nullptr, false, false);
   const CalculationOutcome out = calculation.CalculateLapTimes();
@@ -96,9 +87,7 @@ int Graph::Run(const CommandContext& ctx) {
   LapGraph graph(settings);
 
   nlohmann::ordered_json doc;
-  doc["status"] = out.status == CalculationStatus::kOk        ? "ok"
-                  : out.status == CalculationStatus::kRefused ? "refused"
-                                                              : "abandoned";
+  doc["status"] = StatusText(out.status);
   doc["title"] = graph.Title();
   if (out.status == CalculationStatus::kOk) {
     graph.SetSeries(
@@ -121,15 +110,7 @@ int Graph::Run(const CommandContext& ctx) {
     if (!out.message.empty()) std::cerr << OneLine(out.message) << "\n";
   }
   PrintJson(std::cout, doc);
-  switch (out.status) {
-    case CalculationStatus::kOk:
-      return kExitDone;
-    case CalculationStatus::kRefused:
-      return kExitRefused;
-    case CalculationStatus::kAbandoned:
-      return kExitAbandoned;
-  }
-  return kExitAbandoned;
+  return ExitStatusOf(out.status);
 }
 
 const CommandRegistration<Graph> kGraph(

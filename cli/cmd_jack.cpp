@@ -72,6 +72,18 @@ Json FailedJson(const SuspensionAnalysisState& st) {
       {"message", st.start == AnalysisStart::kIncomplete ? kIncompleteSpecsText : GeometryErrorText(false)}};
 }
 
+// The analysis works on the command's own specs and front geometry; its messages go nowhere
+// (the command reports in its JSON).
+AnalysisContext QuietContext(const CommandContext& ctx, SpecStore& specs, FrontGeometryState& front,
+                             UnattendedDialogs& quiet) {
+  AnalysisContext actx;
+  actx.specs = &specs;
+  actx.front = &front;
+  actx.folder = ctx.folder;
+  actx.dialogs = &quiet;
+  return actx;
+}
+
 int IndexOf(const std::string& text, const auto& items) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (text == items[i]) return static_cast<int>(i);
@@ -142,11 +154,7 @@ int Jack::Run(const CommandContext& ctx) {
   st.jacking = true;
   FrontGeometryState front;
   UnattendedDialogs quiet;
-  AnalysisContext actx;
-  actx.specs = &specs;
-  actx.front = &front;
-  actx.folder = ctx.folder;
-  actx.dialogs = &quiet;
+  AnalysisContext actx = QuietContext(ctx, specs, front, quiet);
   actx.caller = AnalysisCaller::kMainMenu;
   if (InitialiseSuspensionAnalysis(st, actx) != AnalysisStart::kReady) {
     PrintJson(std::cout, FailedJson(st));
@@ -204,11 +212,7 @@ int Flld::Run(const CommandContext& ctx) {
   SuspensionAnalysisState st;
   FrontGeometryState front;
   UnattendedDialogs quiet;
-  AnalysisContext actx;
-  actx.specs = &specs;
-  actx.front = &front;
-  actx.folder = ctx.folder;
-  actx.dialogs = &quiet;
+  const AnalysisContext actx = QuietContext(ctx, specs, front, quiet);
   const auto result = RunFlldFinder(st, actx, kind_, target);
   if (!result) {
     PrintJson(std::cout, FailedJson(st));

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/suspension_report.h"
+#include "cli/cli_lap.h"
 #include "cli/cli_read_specs.h"
 #include "cli/command.h"
 #include "cli/json_output.h"
 #include "platform/unattended_dialogs.h"
 #include "screens/lap_calculation.h"
+#include "screens/suspension_reports.h"
 
 namespace ovw::cli {
 namespace {
@@ -80,10 +82,7 @@ class Replay : public Command {
 int Replay::Run(const CommandContext& ctx) {
   AppState app;
   UnattendedDialogs dialogs;
-  dialogs.AnsweringOthers(Answer::Yes).Answering(kRunErrorTitle, Answer::No);
-  app.core.folder = ctx.folder;
-  app.ports.dialogs = &dialogs;
-  if (!ReadCommandFile(ctx, file_, app.core.specs, {kKindVehicle})) return kExitUnreadableOrUsage;
+  if (!LoadLapVehicle(ctx, file_, app, dialogs)) return kExitUnreadableOrUsage;
 
   AppLapCalculation calculation(app, nullptr, false, false);
   const CalculationOutcome out = calculation.CalculateLapTimes();
@@ -106,11 +105,7 @@ int Replay::Run(const CommandContext& ctx) {
   SuspensionAnalysisState& st = app.analysis;
   st.assumeSolidRearAxle = solidRear_;
   UnattendedDialogs quiet;
-  AnalysisContext actx;
-  actx.specs = &app.core.specs;
-  actx.front = &app.suspension.front;
-  actx.results = &app.lap.results;
-  actx.folder = ctx.folder;
+  AnalysisContext actx = AnalysisContextOf(app, AnalysisCaller::kScreen);
   actx.dialogs = &quiet;
   const AnalysisStart start = InitialiseSuspensionAnalysis(st, actx);
   if (start != AnalysisStart::kReady) {

@@ -60,11 +60,11 @@ bool ComponentFileCommands::Open(bool examples) {
   return state_.ports.fileDialogs->OpenFromLibrary(kind_, examples).has_value();
 }
 
-bool ComponentFileCommands::Save() {
+bool ComponentFileCommands::Save(bool askWhenUnchanged) {
   SpecStore& specs = state_.core.specs;
   specs.fileKind = kind_;
   if (specs.files[kind_].path.empty()) return SaveAs();
-  if (specs.changed.ForKind(kind_) == 0) {
+  if (askWhenUnchanged && specs.changed.ForKind(kind_) == 0) {
     switch (state_.ports.dialogs->Ask(kSaveSpecsSameNameTitle,
                                       SaveComponentSameNameText(kind_, specs.DisplayName(kind_)),
                                       Buttons::YesNoCancel, Answer::Yes)) {

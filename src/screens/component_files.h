@@ -30,9 +30,9 @@ class ComponentFileCommands {
   // "Open Example Engine" / "Open Saved Engine" ...: true when a file was opened.
   bool OpenExample() { return Open(true); }
   bool OpenSaved() { return Open(false); }
-  // "Save Engine": an untitled component goes to Save As; an unchanged one asks first. True
-  // when the file was written.
-  bool Save();
+  // "Save Engine": an untitled component goes to Save As; an unchanged one asks first unless
+  // askWhenUnchanged is false (the rear suspension saves at once). True when the file was written.
+  bool Save(bool askWhenUnchanged = true);
   // "Save Engine As": the save window, or in Beginner level the message that saving is not
   // available. True when the file was written.
   bool SaveAs();

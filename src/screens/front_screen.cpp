@@ -2,9 +2,7 @@
 #include "screens/front_screen.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/help_tips.h"
 #include "core/text_file.h"
@@ -158,14 +156,14 @@ void FrontScreen::WriteDisplay(int spec, const std::string& text) {
   if (SpecField* f = MutableField(spec)) f->text = text;
 }
 
-void FrontScreen::Redraw() {
+void FrontScreen::FieldsToSolve() {
   for (const SpecField& f : Fields()) {
     if (f.spec < kFrontEntryFields && f.kind == SpecFieldKind::kText) screen_.field[f.spec] = f.text;
   }
   screen_.panhardSide = Selected(kPanhardSideSpec);
-  RedrawFrontSuspension(suspension_.front, screen_, store_, &picture_, &dialogs_);
-  // The solve writes the computed displays, and in the length-and-angle mode the joints it
-  // placed (and the cambers it kept) into the fields.
+}
+
+void FrontScreen::FieldsFromSolve() {
   for (int spec = 0; spec < kFrontEntryFields; ++spec) {
     SpecField* f = MutableField(spec);
     if (!f) continue;
@@ -174,26 +172,24 @@ void FrontScreen::Redraw() {
     else
       WriteText(spec, screen_.field[spec]);
   }
+}
+
+void FrontScreen::Redraw() {
+  FieldsToSolve();
+  RedrawFrontSuspension(suspension_.front, screen_, store_, &picture_, &dialogs_);
+  // The solve writes the computed displays, and in the length-and-angle mode the joints it
+  // placed (and the cambers it kept) into the fields.
+  FieldsFromSolve();
   ++drawingVersion_;
 }
 
 RcTable FrontScreen::BuildTable(int kind) {
   const ChangedFlags before = store_.changed;
-  for (const SpecField& f : Fields()) {
-    if (f.spec < kFrontEntryFields && f.kind == SpecFieldKind::kText) screen_.field[f.spec] = f.text;
-  }
-  screen_.panhardSide = Selected(kPanhardSideSpec);
+  FieldsToSolve();
   suspension_.front.options.camberFollowsInputs = false;
   RcTable table =
       BuildRcTable(kind, suspension_.rcTable, suspension_.front, screen_, store_, &dialogs_, &picture_);
-  for (int spec = 0; spec < kFrontEntryFields; ++spec) {
-    SpecField* f = MutableField(spec);
-    if (!f) continue;
-    if (f->kind == SpecFieldKind::kDisplay)
-      f->text = screen_.field[spec];
-    else
-      WriteText(spec, screen_.field[spec]);
-  }
+  FieldsFromSolve();
   ++drawingVersion_;
   store_.changed = before;
   return table;
@@ -715,34 +711,16 @@ bool FrontScreen::Leave() {
 }
 
 std::optional<std::string> FrontScreen::AskPrintComment(bool worksheet) {
-  std::optional<std::string> answer =
-      dialogs_.Input(worksheet ? kWorksheetCommentTitle : kReportCommentTitle, kPrintedCommentPrompt, " ");
-  if (!answer) return std::nullopt;
-  return Trim(*answer);
+  return AskPrintedComment(dialogs_, worksheet ? kWorksheetCommentTitle : kReportCommentTitle);
 }
 
 std::string FrontScreen::PrintComments(const std::string& typed, bool worksheet, Clock* clock) const {
   std::string text = typed;
   if (!worksheet) {
-    std::string name = store_.DisplayName(kKindVehicle);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    std::string when;
-    if (clock) {
-      const std::time_t now = std::chrono::system_clock::to_time_t(clock->Now());
-      std::tm local{};
-      localtime_r(&now, &local);
-      when = FooterDateTime(local);
-    }
     if (!text.empty()) text += "\n";
-    text += "Vehicle: " + name + "      " + when;
+    text += ReportVehicleLine(store_.DisplayName(kKindVehicle), clock);
   }
-  std::string comment = store_.comments[kKindFront];
-  std::string flat;
-  for (size_t i = 0; i < comment.size(); ++i) {
-    if (comment[i] == '\r') continue;
-    flat += comment[i] == '\n' ? std::string(6, ' ') : std::string(1, comment[i]);
-  }
+  const std::string flat = OneLineComment(store_.comments[kKindFront]);
   if (!flat.empty()) text += (text.empty() ? "" : "\n") + flat;
   return text;
 }

@@ -13,6 +13,7 @@
 #include "core/config_file.h"
 #include "core/spec_screen.h"
 #include "files/files_state.h"
+#include "screens/print_comment.h"
 #include "suspension/front_geometry.h"
 #include "suspension/suspension_state.h"
 
@@ -41,8 +42,6 @@ inline constexpr char kZeroTrackText[] =
 inline constexpr char kShimTypeText[] = "Option not available unless Double A Arm Suspension.";
 inline constexpr char kUnusualGeometryTitle[] = "Unusual Geometry";
 inline constexpr char kTBarQuestionTitle[] = "Change T.Bar Rate ?";
-inline constexpr char kReportCommentTitle[] = "Report Comment";
-inline constexpr char kWorksheetCommentTitle[] = "Worksheet Comment";
 
 // The screen's own help tips as it opens, in order: the layout note in any level, and in Beginner
 // level the pointer to the example front suspensions.
@@ -194,6 +193,9 @@ class FrontScreen : public SpecScreenModel {
 
  private:
   void Redraw();
+  // The entries as the solve reads them, and what the solve wrote back into the fields.
+  void FieldsToSolve();
+  void FieldsFromSolve();
   void TypeLayout();
   void ReadLabelHelp();
   std::string LabelHelpLine(int n) const;

@@ -5,8 +5,19 @@
 
 namespace ovw {
 
-std::optional<std::string> AskPrintedComment(Dialogs& dialogs) {
-  std::optional<std::string> answer = dialogs.Input(kPrintedCommentTitle, kPrintedCommentPrompt, " ");
+namespace {
+
+std::tm LocalNow(Clock& clock) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(clock.Now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+}  // namespace
+
+std::optional<std::string> AskPrintedComment(Dialogs& dialogs, const char* title) {
+  std::optional<std::string> answer = dialogs.Input(title, kPrintedCommentPrompt, " ");
   if (!answer) return std::nullopt;
   return Trim(*answer);
 }
@@ -29,10 +40,21 @@ std::string PrintFooter(const std::string& vehicleName, const std::tm& local, co
 
 std::string PrintFooter(const std::string& vehicleName, Clock& clock, const std::string& comment,
                         const std::string& componentComment) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(clock.Now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  return PrintFooter(vehicleName, local, comment, componentComment);
+  return PrintFooter(vehicleName, LocalNow(clock), comment, componentComment);
+}
+
+std::string ReportVehicleLine(std::string vehicleName, Clock* clock) {
+  for (char& c : vehicleName) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  return "Vehicle: " + vehicleName + "      " + (clock ? FooterDateTime(LocalNow(*clock)) : std::string());
+}
+
+std::string OneLineComment(const std::string& comment) {
+  std::string flat;
+  for (char c : comment) {
+    if (c == '\r') continue;
+    flat += c == '\n' ? std::string(6, ' ') : std::string(1, c);
+  }
+  return flat;
 }
 
 }  // namespace ovw

@@ -12,13 +12,16 @@
 namespace ovw {
 
 inline constexpr char kPrintedCommentTitle[] = "Printed Comment";
+// The suspension screens' and the table's titles of the same question.
+inline constexpr char kReportCommentTitle[] = "Report Comment";
+inline constexpr char kWorksheetCommentTitle[] = "Worksheet Comment";
 inline constexpr char kPrintedCommentPrompt[] =
     "Enter a comment which will be printed at the bottom of this menu.\n\nClick on Cancel to abort printing.\n\n"
     "Click on OK or just press <Enter> to print no comment.";
 
-// Asks for the comment, offering one blank. Nothing when the racer chose Cancel; OK with no
-// text (or only blanks) prints no comment.
-std::optional<std::string> AskPrintedComment(Dialogs& dialogs);
+// Asks for the comment under the given title, offering one blank. Nothing when the racer chose
+// Cancel; OK with no text (or only blanks) prints no comment.
+std::optional<std::string> AskPrintedComment(Dialogs& dialogs, const char* title = kPrintedCommentTitle);
 
 // "m/d/yy h:mm am/pm": 12/3/26 9:05 pm.
 std::string FooterDateTime(const std::tm& local);
@@ -30,5 +33,11 @@ std::string PrintFooter(const std::string& vehicleName, const std::tm& local, co
 // The same at the clock's present time, in local time.
 std::string PrintFooter(const std::string& vehicleName, Clock& clock, const std::string& comment,
                         const std::string& componentComment = "");
+
+// The suspension screens' report line: "Vehicle: ", the name in lower case, six blanks and the
+// clock's date and time (no date without a clock).
+std::string ReportVehicleLine(std::string vehicleName, Clock* clock);
+// A screen's comment on one printed line: each line break becomes six blanks.
+std::string OneLineComment(const std::string& comment);
 
 }  // namespace ovw

@@ -128,9 +128,7 @@ void RcTableScreen::Close() {
 }
 
 std::optional<std::string> RcTableScreen::AskReportComment() {
-  std::optional<std::string> answer = dialogs_.Input("Report Comment", kPrintedCommentPrompt, " ");
-  if (!answer) return std::nullopt;
-  return Trim(*answer);
+  return AskPrintedComment(dialogs_, kReportCommentTitle);
 }
 
 PrintDocument RcTableScreen::PrintGrids(const std::string& comment) const {

@@ -1,9 +1,6 @@
 // The Rear Suspension Specs screen's model (see rear_screen.h).
 #include "screens/rear_screen.h"
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <tuple>
 
 #include "core/help_tips.h"
@@ -335,30 +332,13 @@ std::optional<int> RearScreen::RowCaptionClicked(int row) {
 }
 
 std::optional<std::string> RearScreen::AskPrintComment(bool worksheet) {
-  std::optional<std::string> answer =
-      dialogs_.Input(worksheet ? "Worksheet Comment" : "Report Comment", kPrintedCommentPrompt, " ");
-  if (!answer) return std::nullopt;
-  return Trim(*answer);
+  return AskPrintedComment(dialogs_, worksheet ? kWorksheetCommentTitle : kReportCommentTitle);
 }
 
 std::string RearScreen::PrintComments(bool worksheet, Clock* clock) const {
   if (worksheet) return "";
-  std::string name = store_.DisplayName(kKindVehicle);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  std::string when;
-  if (clock) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(clock->Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    when = FooterDateTime(local);
-  }
-  std::string flat;
-  for (char c : store_.comments[kKindRear]) {
-    if (c == '\r') continue;
-    flat += c == '\n' ? std::string(6, ' ') : std::string(1, c);
-  }
-  return "Vehicle: " + name + "      " + when + "\n" + flat;
+  return ReportVehicleLine(store_.DisplayName(kKindVehicle), clock) + "\n" +
+         OneLineComment(store_.comments[kKindRear]);
 }
 
 }  // namespace ovw

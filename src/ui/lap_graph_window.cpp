@@ -3,23 +3,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -30,6 +25,7 @@
 #include "core/help_pages.h"
 #include "core/help_tips.h"
 #include "core/text_number.h"
+#include "ui/graph_export.h"
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
 #include "ui/picture_view.h"
@@ -68,12 +64,6 @@ constexpr char kZoomText[] =
     "see (not on a graph line), hold it down and drag to the opposite corner, then let go.  The box you "
     "drew fills the graph.\n\n"
     "Click 'Full View' to see the whole lap again.";
-
-// A page in points: US Letter.
-constexpr double kPageLong = 792;
-constexpr double kPageShort = 612;
-// Printed pages are rendered at this resolution before they go to the print page.
-constexpr double kPrintDpi = 200;
 
 bool ShiftHeld() { return QApplication::keyboardModifiers() & Qt::ShiftModifier; }
 
@@ -550,45 +540,18 @@ void LapGraphWindow::EditLegend() {
 void LapGraphWindow::SaveGraphAs() {
   const std::string folder = state_.core.folder.UserRoot().string();
   const std::string offered = folder + "/" + GraphFileBaseName(state_, graph_.Settings()) + ".png";
-  const std::optional<std::string> path = state_.ports.fileDialogs->ChooseSaveFile(
-      "Save Graph As", offered, "PNG image (*.png);;PDF document (*.pdf)");
-  if (!path || path->empty()) return;
-  QString target = Q(*path);
-  const QString suffix = QFileInfo(target).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf")) target += QStringLiteral(".png");
-  SaveGraph(target);
+  if (const std::optional<QString> target = ChooseGraphFile(*state_.ports.fileDialogs, offered))
+    SaveGraph(*target);
 }
 
 bool LapGraphWindow::SaveGraph(const QString& path) {
-  const bool pdf = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-  Picture picture;
-  bool ok = false;
-  if (pdf) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setResolution(300);
-    writer.setTitle(Q(graph_.Title()));
-    QPainter painter;
-    if (painter.begin(&writer)) {
-      const double w = kPageLong, h = kPageShort;
-      graph_.LayOut(w, h, picture, true, true);
-      const QRectF target(0, 0, writer.width(), writer.height());
-      PaintPicture(painter, picture, PictureFit::kStretch, target, 0, target.width() / w);
-      ok = painter.end();
-    }
-  } else {
-    const QSize size = canvas_->size().expandedTo(QSize(1280, 800));
-    QImage image(size, QImage::Format_RGB32);
-    graph_.LayOut(size.width(), size.height(), picture, true, true);
-    QPainter painter(&image);
-    PaintPicture(painter, picture, PictureFit::kStretch, QRectF(image.rect()));
-    painter.end();
-    ok = image.save(path, "PNG");
-  }
+  const bool ok = SaveGraphFile(
+      path, canvas_->size().expandedTo(QSize(1280, 800)), Q(graph_.Title()),
+      [this](double w, double h, Picture& picture) { graph_.LayOut(w, h, picture, true, true); });
   // Presses hit-test in the window's own layout again.
   canvas_->update();
-  graph_.LayOut(canvas_->width(), canvas_->height(), picture);
+  Picture screen;
+  graph_.LayOut(canvas_->width(), canvas_->height(), screen);
   if (!ok)
     state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
   return ok;
@@ -596,28 +559,13 @@ bool LapGraphWindow::SaveGraph(const QString& path) {
 
 bool LapGraphWindow::PrintGraph(bool colour) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool landscape = GraphPageLandscape(state_);
-  const double w = landscape ? kPageLong : kPageShort, h = landscape ? kPageShort : kPageLong;
-  Picture page;
-  graph_.LayOutPage(w, h, GraphPageHeaderOf(state_), colour, page);
-  const double scale = kPrintDpi / 72.0;
-  QImage image(QSize(static_cast<int>(w * scale), static_cast<int>(h * scale)), QImage::Format_RGB32);
-  QPainter painter(&image);
-  PaintPicture(painter, page, PictureFit::kStretch, QRectF(image.rect()), 0, scale);
-  painter.end();
+  const PrintDocument document =
+      GraphPrintDocument(GraphPageLandscape(state_), [this, colour](double w, double h, Picture& page) {
+        graph_.LayOutPage(w, h, GraphPageHeaderOf(state_), colour, page);
+      });
+  // Presses hit-test in the window's own layout again.
   Picture screen;
   graph_.LayOut(canvas_->width(), canvas_->height(), screen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  PrintDocument document;
-  document.title = "Graph";
-  document.landscape = landscape;
-  PrintPage sheet;
-  sheet.picture =
-      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
-  document.pages.push_back(std::move(sheet));
   QApplication::restoreOverrideCursor();
   return state_.ports.printer->Print(document);
 }

@@ -87,7 +87,9 @@ bool QtPrinter::PrintTo(QPrinter& printer, const PrintDocument& document) {
   return painter.end();
 }
 
-PrintPicture PrintPictureOf(const QPixmap& image) {
+PrintPicture PrintPictureOf(const QPixmap& image) { return PrintPictureOf(image.toImage()); }
+
+PrintPicture PrintPictureOf(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -31,6 +31,7 @@ class QtPrinter : public Printer {
 };
 
 // A window's image as a printed page's picture (PNG bytes and the size in pixels).
+PrintPicture PrintPictureOf(const QImage& image);
 PrintPicture PrintPictureOf(const QPixmap& image);
 
 // "Windows Printer Setup" of every window: the printer window offering the orientation kept in

@@ -209,7 +209,7 @@ void RearScreenWindow::BuildMenus() {
     RunRearCommand([this] { files_.OpenSaved(); }, true);
   })->setVisible(saving);
   add(file, "&Save Rear Suspension", [this] {
-    RunRearCommand([this] { SaveRear(); }, true);
+    RunRearCommand([this] { files_.Save(/*askWhenUnchanged=*/false); }, true);
   })->setVisible(saving);
   add(file, "Save Rear Suspension &As", [this] {
     RunRearCommand([this] { files_.SaveAs(); }, true);
@@ -227,20 +227,6 @@ void RearScreenWindow::BuildMenus() {
       ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kRearHelpPage, this, ComponentWord(kKindRear));
     });
   });
-}
-
-// A named rear suspension is saved under its name at once; an untitled one goes to Save As.
-void RearScreenWindow::SaveRear() {
-  SpecStore& specs = state_.core.specs;
-  specs.fileKind = kKindRear;
-  std::string name = specs.DisplayName(kKindRear);
-  for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  if (specs.files[kKindRear].path.empty() || name == "UNTITLED") {
-    files_.SaveAs();
-    return;
-  }
-  FileContext ctx = FileContextOf(state_);
-  SaveToLibrary(ctx, kKindRear);
 }
 
 void RearScreenWindow::RunRearCommand(const std::function<void()>& command, bool reload) {

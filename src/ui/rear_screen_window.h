@@ -55,7 +55,6 @@ class RearScreenWindow : public SpecScreenWindow {
   void BuildWidgets();
   void BuildMenus();
   void RunRearCommand(const std::function<void()>& command, bool reload = false);
-  void SaveRear();
 
   std::unique_ptr<RearScreen> rear_;
   ComponentFileCommands files_;

@@ -2,23 +2,20 @@
 #include "ui/table_graph_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/help_pages.h"
+#include "screens/lap_graph_screen.h"
+#include "ui/graph_export.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
 #include "ui/qt_printer.h"
@@ -51,8 +48,6 @@ class TableCanvas : public QWidget {
   Picture& picture_;
 };
 
-constexpr double kPageLong = 792, kPageShort = 612, kPrintDpi = 200;
-
 }  // namespace
 
 TableGraphWindow::TableGraphWindow(AppState& state, RcGraph graph, QWidget* parent)
@@ -77,13 +72,8 @@ TableGraphWindow::TableGraphWindow(AppState& state, RcGraph graph, QWidget* pare
   QAction* save = menuBar()->addAction(QStringLiteral("Save Graph As..."));
   connect(save, &QAction::triggered, this, [this] {
     const std::string offered = state_.core.folder.UserRoot().string() + "/Table Graph.png";
-    const auto path = state_.ports.fileDialogs->ChooseSaveFile("Save Graph As", offered,
-                                                               "PNG image (*.png);;PDF document (*.pdf)");
-    if (!path || path->empty()) return;
-    QString target = Q(*path);
-    const QString suffix = QFileInfo(target).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf")) target += QStringLiteral(".png");
-    SaveGraph(target);
+    if (const std::optional<QString> target = ChooseGraphFile(*state_.ports.fileDialogs, offered))
+      SaveGraph(*target);
   });
   connect(menuBar()->addAction(QStringLiteral("Help")), &QAction::triggered, this, [this] { ShowHelp(); });
   resize(1000, 700);
@@ -118,58 +108,20 @@ void TableGraphWindow::ShowOptions() {
 }
 
 bool TableGraphWindow::SaveGraph(const QString& path) {
-  const bool pdf = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-  Picture picture;
-  bool ok = false;
-  if (pdf) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setResolution(300);
-    QPainter painter;
-    if (painter.begin(&writer)) {
-      LayOutTableGraph(graph_, options_, kPageLong, kPageShort, true, picture);
-      const QRectF target(0, 0, writer.width(), writer.height());
-      PaintPicture(painter, picture, PictureFit::kStretch, target, 0, target.width() / kPageLong);
-      ok = painter.end();
-    }
-  } else {
-    const QSize size = canvas_->size().expandedTo(QSize(1280, 800));
-    QImage image(size, QImage::Format_RGB32);
-    LayOutTableGraph(graph_, options_, size.width(), size.height(), true, picture);
-    QPainter painter(&image);
-    PaintPicture(painter, picture, PictureFit::kStretch, QRectF(image.rect()));
-    painter.end();
-    ok = image.save(path, "PNG");
-  }
+  const bool ok = SaveGraphFile(path, canvas_->size().expandedTo(QSize(1280, 800)), QString(),
+                                [this](double w, double h, Picture& picture) {
+                                  LayOutTableGraph(graph_, options_, w, h, true, picture);
+                                });
   if (!ok)
     state_.ports.dialogs->Message("", "The graph could not be saved to " + path.toStdString(), Icon::Warning);
   return ok;
 }
 
 bool TableGraphWindow::PrintGraph(bool colour) {
-  const int orientation = state_.core.config.printerOrientation;
-  const bool landscape = orientation != 1;
-  const double w = landscape ? kPageLong : kPageShort, h = landscape ? kPageShort : kPageLong;
-  Picture page;
-  LayOutTableGraph(graph_, options_, w, h, colour, page);
-  const double scale = kPrintDpi / 72.0;
-  QImage image(QSize(static_cast<int>(w * scale), static_cast<int>(h * scale)), QImage::Format_RGB32);
-  QPainter painter(&image);
-  PaintPicture(painter, page, PictureFit::kStretch, QRectF(image.rect()), 0, scale);
-  painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  PrintDocument document;
-  document.title = "Graph";
-  document.landscape = landscape;
-  PrintPage sheet;
-  sheet.picture =
-      PrintPicture{std::vector<unsigned char>(bytes.begin(), bytes.end()), image.width(), image.height()};
-  document.pages.push_back(std::move(sheet));
-  return state_.ports.printer->Print(document);
+  return state_.ports.printer->Print(
+      GraphPrintDocument(GraphPageLandscape(state_), [this, colour](double w, double h, Picture& page) {
+        LayOutTableGraph(graph_, options_, w, h, colour, page);
+      }));
 }
 
 TableGraphWindow* ShowTableGraph(AppState& state, RcGraph graph, QWidget* parent) {

@@ -16,6 +16,7 @@
 
 #include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
+#include "support/settle_events.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
@@ -25,6 +26,7 @@ namespace {
 
 using test::RecordingPrinter;
 using test::ScriptedDialogs;
+using test::Settle;
 using test::TempFolder;
 
 class FixedClock : public Clock {
@@ -53,13 +55,6 @@ struct EngineFixture {
     s.powerCurve[2] = {"6500", "370", "458"};
   }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 TEST(EngineScreenWindow, OpensFromTheEngineButtonAndClosesWithBack) {
   EngineFixture f;

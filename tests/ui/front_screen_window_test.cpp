@@ -23,6 +23,7 @@
 #include "screens/library_windows.h"
 #include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
+#include "support/settle_events.h"
 #include "support/temp_folder.h"
 #include "ui/calc_menu_window.h"
 #include "ui/main_window.h"
@@ -33,6 +34,7 @@ namespace {
 
 using test::RecordingPrinter;
 using test::ScriptedDialogs;
+using test::Settle;
 using test::TempFolder;
 
 struct FrontFixture {
@@ -51,13 +53,6 @@ struct FrontFixture {
     state.core.specs.changed.Clear();
   }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 QLineEdit* Edit(FrontScreenWindow& w, int spec) { return qobject_cast<QLineEdit*>(w.FieldWidget(spec)); }
 

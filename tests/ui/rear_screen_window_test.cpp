@@ -19,6 +19,7 @@
 #include "screens/library_windows.h"
 #include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
+#include "support/settle_events.h"
 #include "support/temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
@@ -28,6 +29,7 @@ namespace {
 
 using test::RecordingPrinter;
 using test::ScriptedDialogs;
+using test::Settle;
 using test::TempFolder;
 
 struct RearFixture {
@@ -46,13 +48,6 @@ struct RearFixture {
     state.core.specs.changed.Clear();
   }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 QLineEdit* Edit(RearScreenWindow& w, int spec) { return qobject_cast<QLineEdit*>(w.FieldWidget(spec)); }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "support/lap_fixture.h"
+#include "support/settle_events.h"
 #include "tip_closer.h"
 #include "ui/calc_menu_window.h"
 #include "ui/conditions_screen_window.h"
@@ -33,6 +34,7 @@ namespace ovw {
 namespace {
 
 using test::ScriptedDialogs;
+using test::Settle;
 using test::TempFolder;
 
 struct Fixture {
@@ -53,13 +55,6 @@ struct Fixture {
     state.core.specs.SetText(kMenuConditions, 5, "6");
   }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 // Types into a field and leaves it with Tab, as a racer does.
 void TypeInto(QWidget* field, const QString& text) {
