@@ -98,6 +98,12 @@ TEST_F(ComponentFilesTest, SaveAsksOnlyWhenNothingChanged) {
   dialogs.Answering(Answer::No);
   engine.Save();
   EXPECT_EQ(fileDialogs.calls.size(), calls + 1);  // No goes to the save window
+
+  // The rear suspension's Save writes an unchanged file at once.
+  const size_t shown = dialogs.Shown().size();
+  EXPECT_TRUE(engine.Save(/*askWhenUnchanged=*/false));
+  EXPECT_EQ(dialogs.Shown().size(), shown);
+  EXPECT_EQ(fileDialogs.calls.size(), calls + 1);
 }
 
 TEST_F(ComponentFilesTest, BeginnerLevelHasNoSavingButKeepsTheExamples) {
