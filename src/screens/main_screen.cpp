@@ -128,9 +128,9 @@ ActivationOutcome MainScreen::FirstActivation() {
   if (IsAutomatic(mode)) {
     if (view_) view_->Minimise();
     if (mode == StartMode::kEngineAutomatic) {
-      if (hooks_.automaticEngineJob) hooks_.automaticEngineJob();
-    } else if (hooks_.pitledgerResultsExport) {
-      hooks_.pitledgerResultsExport();
+      automaticJobAnswered_ = hooks_.automaticEngineJob && hooks_.automaticEngineJob();
+    } else {
+      automaticJobAnswered_ = hooks_.pitledgerResultsExport && hooks_.pitledgerResultsExport();
     }
     return ActivationOutcome::kEndProgram;
   }

@@ -43,11 +43,12 @@ class MainScreenView {
 struct MainScreenHooks {
   WorkingCopyPort* workingCopy = nullptr;
   // Engine-program automatic mode: import the Torqwell curve without questions and run one
-  // lap calculation (it writes the results file for Torqwell).
-  std::function<void()> automaticEngineJob;
+  // lap calculation (it writes the results file for Torqwell). True when Torqwell's answer
+  // was written.
+  std::function<bool()> automaticEngineJob;
   // The results file for Pitledger: at exit in Pitledger start mode, and the whole job of the
-  // Pitledger automatic mode.
-  std::function<void()> pitledgerResultsExport;
+  // Pitledger automatic mode. True when the file was written.
+  std::function<bool()> pitledgerResultsExport;
   // Hands control back to Torqwell at exit in engine-program start mode.
   std::function<void()> returnToTorqwell;
   // Lets the suspension analysis store its own settings at exit.
@@ -92,6 +93,8 @@ class MainScreen {
   int ActivationCount() const { return activations_; }
   bool FirstActivationDone() const { return firstDone_; }
   bool BeginnerMessageShown() const { return beginnerMessageShown_; }
+  // In an automatic mode, after the first activation: whether the job's answer was written.
+  bool AutomaticJobAnswered() const { return automaticJobAnswered_; }
 
  private:
   ActivationOutcome FirstActivation();
@@ -106,6 +109,7 @@ class MainScreen {
   bool firstDone_ = false;
   bool inActivation_ = false;
   bool beginnerMessageShown_ = false;
+  bool automaticJobAnswered_ = false;
   PreferencesMenu preferences_;
   // Held for as long as this program runs on the folder.
   std::optional<FolderLock> desktopLock_;

@@ -84,8 +84,14 @@ struct Fixture {
     state.ports.dialogs = &dialogs;
     workingCopy.log = &log;
     hooks.workingCopy = &workingCopy;
-    hooks.automaticEngineJob = [this] { log += "engine-job;"; };
-    hooks.pitledgerResultsExport = [this] { log += "pitledger-export;"; };
+    hooks.automaticEngineJob = [this] {
+      log += "engine-job;";
+      return true;
+    };
+    hooks.pitledgerResultsExport = [this] {
+      log += "pitledger-export;";
+      return true;
+    };
     hooks.returnToTorqwell = [this] { log += "torqwell;"; };
     hooks.storeAnalysisSettings = [this] { log += "analysis-settings;"; };
   }
