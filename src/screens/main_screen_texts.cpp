@@ -113,6 +113,11 @@ std::string EngineProgramIntroText() {
          "     button under the power graph.";
 }
 
+std::string TransferErrorText(bool pitledger, int errorNumber) {
+  return std::string(pitledger ? "Pitledger" : "Torqwell") + " Transfer error # " +
+         std::to_string(errorNumber);
+}
+
 std::string PitledgerIntroText(bool pitledgerSentNoVehicle) {
   std::string text =
       "When you quit the Ovalwright, results and settings for the file you have open at that time will be sent "

@@ -59,6 +59,10 @@ constexpr int kVehicleCommentMaxChars = 400;
 // Start-up messages.
 std::string EngineProgramIntroText();
 std::string PitledgerIntroText(bool pitledgerSentNoVehicle);
+// A failed hand-over to a companion program at start-up: "Torqwell Transfer error # 3", or
+// "Pitledger Transfer error # 3" when the companion is Pitledger. The number names the failure
+// and stays the same from release to release, so a racer can quote it.
+std::string TransferErrorText(bool pitledger, int errorNumber);
 extern const char* const kBeginnerHelpTitle;
 std::string BeginnerHelpText();
 extern const char* const kCriticalProblemTitle;
