@@ -12,6 +12,7 @@
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
 #include "screens/files_working_copy.h"
+#include "screens/pitledger_export.h"
 #include "ui/desktop.h"
 
 namespace {
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
   ovw::MainScreenHooks hooks;
   ovw::FilesWorkingCopy workingCopy(state);
   hooks.workingCopy = &workingCopy;
+  hooks.pitledgerResultsExport = [&state] { return ovw::PitledgerResultsJob(state); };
+  hooks.pitledgerChangesAbandoned = [&state] { ovw::PitledgerChangesAbandoned(state); };
   if (ovw::IsAutomatic(state.core.startMode)) return ovw::RunAutomaticStart(state, hooks, std::cerr);
   return ovw::RunDesktop(state, hooks, argc, argv);
 }

@@ -10,6 +10,7 @@ enum class WorkingCopyWrite {
   kWritten,
   kCancelled,  // the racer cancelled (the Pitledger "Keep Your Changes?" question): stay open
   kFailed,     // the write failed; the file module has told the racer, the old file is whole
+  kAbandoned,  // "Keep Your Changes?" answered No: the Pitledger exchange copy was removed
 };
 
 struct WorkingCopyReadInfo {

@@ -33,8 +33,9 @@ WorkingCopyWrite FilesWorkingCopy::WriteWorkingCopy() {
   return WithContext(state_, [&](FileContext& ctx) {
     switch (ovw::WriteWorkingCopy(ctx, IsPitledgerMode(state_.core.startMode))) {
       case WriteStatus::Ok:
-      case WriteStatus::Skipped:
         return WorkingCopyWrite::kWritten;
+      case WriteStatus::Skipped:
+        return WorkingCopyWrite::kAbandoned;
       case WriteStatus::Cancelled:
         return WorkingCopyWrite::kCancelled;
       case WriteStatus::Failed:

@@ -1,6 +1,8 @@
 // Lap calculations on the program's state (see lap_calculation.h).
 #include "screens/lap_calculation.h"
 
+#include "core/start_mode.h"
+
 namespace ovw {
 
 namespace {
@@ -19,6 +21,12 @@ AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool 
       recorder_(app.history, FilesOf(app, *app.ports.dialogs), app.lap.results, app.core.config,
                 historyLockHeld) {}
 
+bool AppLapCalculation::KeepsHistory() const {
+  // Pitledger keeps its own records of the car: a run there would write a test file over the
+  // dropped test's one, while the log that lists it is never saved in those modes.
+  return keepHistory_ && !IsPitledgerMode(app_.core.startMode);
+}
+
 LapContext AppLapCalculation::Context() {
   return LapContext{app_.core.specs,
                     app_.core.folder,
@@ -28,7 +36,7 @@ LapContext AppLapCalculation::Context() {
                     *app_.ports.dialogs,
                     *app_.ports.progress,
                     *app_.ports.clock,
-                    keepHistory_ ? &recorder_ : nullptr,
+                    KeepsHistory() ? &recorder_ : nullptr,
                     view_};
 }
 

@@ -11,7 +11,8 @@ namespace ovw {
 class AppLapCalculation : public LapRunner {
  public:
   // view: the main screen and results window around the calculation (may be absent).
-  // keepHistory: false for a calculation whose test goes into no history log.
+  // keepHistory: false for a calculation whose test goes into no history log (in the Pitledger
+  // modes no calculation does).
   // historyLockHeld: the caller holds the program folder's history lock for the whole update.
   explicit AppLapCalculation(AppState& app, CalculationView* view = nullptr, bool keepHistory = true,
                              bool historyLockHeld = false);
@@ -26,6 +27,8 @@ class AppLapCalculation : public LapRunner {
 
  private:
   LapContext Context();
+  // Whether a finished run enters the history log (never in the Pitledger modes).
+  bool KeepsHistory() const;
 
   AppState& app_;
   CalculationView* view_;

@@ -177,9 +177,11 @@ ExitOutcome MainScreen::Exit() {
 
   if (IsPitledgerMode(mode) && hooks_.pitledgerResultsExport) hooks_.pitledgerResultsExport();
 
-  if (hooks_.workingCopy && hooks_.workingCopy->WriteWorkingCopy() == WorkingCopyWrite::kCancelled) {
-    return ExitOutcome::kStay;
-  }
+  const WorkingCopyWrite written =
+      hooks_.workingCopy ? hooks_.workingCopy->WriteWorkingCopy() : WorkingCopyWrite::kWritten;
+  if (written == WorkingCopyWrite::kCancelled) return ExitOutcome::kStay;
+  if (written == WorkingCopyWrite::kAbandoned && hooks_.pitledgerChangesAbandoned)
+    hooks_.pitledgerChangesAbandoned();
   // Pitledger keeps its own settings: the program ends here, configuration and baseline unwritten.
   if (IsPitledgerMode(mode)) return ExitOutcome::kEnd;
 

@@ -49,6 +49,9 @@ struct MainScreenHooks {
   // The results file for Pitledger: at exit in Pitledger start mode, and the whole job of the
   // Pitledger automatic mode. True when the file was written.
   std::function<bool()> pitledgerResultsExport;
+  // "Keep Your Changes?" answered No at exit in Pitledger start mode: the results file written
+  // just before describes abandoned changes and is written again from what Pitledger sent.
+  std::function<void()> pitledgerChangesAbandoned;
   // Hands control back to Torqwell at exit in engine-program start mode.
   std::function<void()> returnToTorqwell;
   // Lets the suspension analysis store its own settings at exit.

@@ -121,7 +121,7 @@ std::string TransferErrorText(bool pitledger, int errorNumber) {
 std::string PitledgerIntroText(bool pitledgerSentNoVehicle) {
   std::string text =
       "When you quit the Ovalwright, results and settings for the file you have open at that time will be sent "
-      "back to the Pitledger program.";
+      "back to the Pitledger program";
   if (pitledgerSentNoVehicle) {
     return text +
            ".  You did not have a Ovalwright vehicle file in the Pitledger, so you can open or create one now in "

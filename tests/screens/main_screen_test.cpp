@@ -293,7 +293,7 @@ TEST(MainScreenStartup, EngineProgramIntro) {
 TEST(MainScreenStartup, PitledgerIntroBothWays) {
   const std::string first =
       "When you quit the Ovalwright, results and settings for the file you have open at that time will be sent "
-      "back to the Pitledger program.";
+      "back to the Pitledger program";
   for (bool none : {true, false}) {
     Fixture f(StartMode::kPitledger);
     f.WriteConfig(ConfigFile{});
@@ -303,6 +303,9 @@ TEST(MainScreenStartup, PitledgerIntroBothWays) {
     ASSERT_EQ(f.dialogs.Messages().size(), 1u);
     const std::string text = f.dialogs.Messages()[0];
     EXPECT_EQ(text.rfind(first, 0), 0u);
+    // Each continuation brings its own punctuation: no doubled period, no period before "with".
+    EXPECT_EQ(text.find(".."), std::string::npos);
+    EXPECT_EQ(text.find(". with"), std::string::npos);
     if (none) {
       EXPECT_EQ(text,
                 first +
