@@ -17,6 +17,9 @@ struct WorkingCopyReadInfo {
   // Pitledger start mode only: the exchange copy held no vehicle (its first line was empty), so
   // the normal working copy was read instead.
   bool pitledgerSentNoVehicle = false;
+  // Pitledger start modes: the number of a failed take-over of the vehicle Pitledger sent (the
+  // specs stay as they were), 0 when none failed.
+  int pitledgerTransferError = 0;
 };
 
 class WorkingCopyPort {

@@ -58,6 +58,8 @@ struct FilesState {
   PreviewStore preview;
   // Set when Pitledger started the program without sending a vehicle.
   bool pitledgerSentNoVehicle = false;
+  // Set when the vehicle Pitledger sent could not be read: its transfer error number.
+  int pitledgerTransferError = 0;
 };
 
 // Everything a file routine reads or changes.

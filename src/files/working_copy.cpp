@@ -24,10 +24,19 @@ WorkingCopyRead ReadWorkingCopy(FileContext& ctx, bool pitledgerExchange) {
   if (pitledgerExchange) {
     fs::path in = ctx.folder.UserRoot() / kPitledgerInName;
     std::optional<std::vector<std::string>> lines = ReadTextLines(in);
+    ctx.files.pitledgerTransferError = 0;
+    std::error_code ignored;
+    if (!lines && fs::exists(in, ignored)) {
+      ctx.files.pitledgerSentNoVehicle = false;
+      result.pitledgerTransferError = ctx.files.pitledgerTransferError = kPitledgerFileUnreadable;
+      return result;
+    }
     // A missing file counts like an empty first line: Pitledger had no vehicle to send.
     if (lines && !lines->empty() && !(*lines)[0].empty()) {
       ctx.files.pitledgerSentNoVehicle = false;
       result.ok = ReadSpecLines(ctx, kKindVehicle, OpenMode::WorkingCopy, *lines, in).Ok();
+      if (!result.ok)
+        result.pitledgerTransferError = ctx.files.pitledgerTransferError = kPitledgerFileRefused;
       return result;
     }
     result.pitledgerSentNoVehicle = true;

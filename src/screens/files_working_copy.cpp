@@ -25,6 +25,7 @@ WorkingCopyReadInfo FilesWorkingCopy::ReadWorkingCopy() {
     WorkingCopyRead read = ovw::ReadWorkingCopy(ctx, IsPitledgerMode(state_.core.startMode));
     WorkingCopyReadInfo info;
     info.pitledgerSentNoVehicle = read.pitledgerSentNoVehicle;
+    info.pitledgerTransferError = read.pitledgerTransferError;
     return info;
   });
 }

@@ -118,6 +118,9 @@ ActivationOutcome MainScreen::FirstActivation() {
   WorkingCopyReadInfo read;
   if (hooks_.workingCopy) read = hooks_.workingCopy->ReadWorkingCopy();
   core.specs.changed.vehicle = core.config.vehicleChanged;
+  // The vehicle Pitledger sent could not be taken over: the racer is told, start-up goes on.
+  if (IsPitledgerMode(mode) && read.pitledgerTransferError != 0)
+    dialogs.Message("", TransferErrorText(true, read.pitledgerTransferError), Icon::Warning);
 
   if (mode == StartMode::kEngineProgram) {
     dialogs.Message("", EngineProgramIntroText(), Icon::Information);

@@ -165,6 +165,11 @@ bool WritePitledgerResults(AppState& app) {
 }
 
 bool PitledgerResultsJob(AppState& app) {
+  if (app.core.startMode == StartMode::kPitledgerAutomatic && app.files.pitledgerTransferError != 0) {
+    // The transfer error was told at start-up; whatever the specs hold is not Pitledger's car.
+    RemoveExport(app);
+    return false;
+  }
   if (app.core.startMode == StartMode::kPitledgerAutomatic && app.files.pitledgerSentNoVehicle) {
     RemoveExport(app);
     app.ports.dialogs->Message("",

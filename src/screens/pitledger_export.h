@@ -32,9 +32,10 @@ std::vector<std::string> PitledgerExportLines(AppState& app);
 // Pitledger cannot take it for these results.
 bool WritePitledgerResults(AppState& app);
 
-// The hook of both Pitledger modes. Automatic mode with no vehicle sent by Pitledger: no export
-// (an old one is removed) and the reason is told; the racer's own last vehicle is never passed
-// off as Pitledger's. Otherwise the export of the vehicle in the spec store.
+// The hook of both Pitledger modes. Automatic mode with no vehicle sent by Pitledger, or one that
+// could not be read: no export (an old one is removed) and the reason is told; the racer's own
+// last vehicle is never passed off as Pitledger's. Otherwise the export of the vehicle in the
+// spec store.
 bool PitledgerResultsJob(AppState& app);
 
 // "Keep Your Changes?" answered No: the changes are abandoned, so the export written just before

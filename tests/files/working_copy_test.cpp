@@ -80,6 +80,34 @@ TEST_F(WorkingCopyTest, PitledgerSentVehicleIsReadInstead) {
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+TEST_F(WorkingCopyTest, ASentVehicleThatCannotBeReadIsATransferError) {
+  FillStore(specs, "own");
+  ASSERT_EQ(WriteWorkingCopy(ctx, false), WriteStatus::Ok);
+  const fs::path in = tmp.Path() / "PitledgerOVCURVEH35In.QVK";
+  struct Case {
+    const char* what;
+    int error;
+  };
+  for (const Case& c : {Case{"folder", kPitledgerFileUnreadable}, Case{"foreign", kPitledgerFileRefused}}) {
+    fs::remove_all(in);
+    if (std::string(c.what) == "folder")
+      fs::create_directory(in);  // there, yet it cannot be read as a file
+    else
+      tmp.Write("PitledgerOVCURVEH35In.QVK", "Some other program's data\r\n1\r\n");
+    SpecStore s;
+    FilesState st;
+    FileContext fc{folder, s, st, dialogs};
+    WorkingCopyRead r = ReadWorkingCopy(fc, true);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.pitledgerSentNoVehicle) << c.what;
+    EXPECT_EQ(r.pitledgerTransferError, c.error) << c.what;
+    EXPECT_EQ(st.pitledgerTransferError, c.error) << c.what;
+    // Nothing is read: not Pitledger's car, nor the racer's own, which must not pass for it.
+    EXPECT_EQ(s.Slots(), SpecStore().Slots()) << c.what;
+  }
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 TEST_F(WorkingCopyTest, KeepYourChangesQuestionForPitledger) {
   FillStore(specs);
   const fs::path out = tmp.Path() / "PitledgerOVCURVEH35.QVK";

@@ -321,6 +321,24 @@ TEST(MainScreenStartup, PitledgerIntroBothWays) {
   }
 }
 
+TEST(MainScreenStartup, APitledgerVehicleThatCannotBeTakenOverIsToldAndStartUpGoesOn) {
+  for (StartMode mode : {StartMode::kPitledger, StartMode::kPitledgerAutomatic}) {
+    Fixture f(mode);
+    f.WriteConfig(ConfigFile{});
+    f.workingCopy.readInfo.pitledgerTransferError = 2;
+    MainScreen screen(f.state, f.hooks, IsAutomatic(mode) ? nullptr : &f.view, ".");
+    screen.Activate();
+    ASSERT_FALSE(f.dialogs.Messages().empty());
+    EXPECT_EQ(f.dialogs.Messages()[0], "Pitledger Transfer error # 2");
+    EXPECT_EQ(f.dialogs.Messages().size(), IsAutomatic(mode) ? 1u : 2u) << "then the intro";
+  }
+  Fixture normal;
+  normal.workingCopy.readInfo.pitledgerTransferError = 2;  // not a Pitledger start: nothing to tell
+  MainScreen screen(normal.state, normal.hooks, &normal.view, ".");
+  screen.Activate();
+  EXPECT_TRUE(normal.dialogs.Messages().empty());
+}
+
 TEST(MainScreenStartup, AutomaticModesDoTheirJobAndEndWithoutAWindow) {
   {
     Fixture f(StartMode::kEngineAutomatic);

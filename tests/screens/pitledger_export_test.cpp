@@ -13,6 +13,7 @@
 #include "core/text_number.h"
 #include "files/file_kinds.h"
 #include "files/vehicle_file.h"
+#include "files/working_copy.h"
 #include "screens/files_working_copy.h"
 #include "screens/lap_calculation.h"
 #include "screens/main_screen.h"
@@ -165,6 +166,15 @@ TEST_F(PitledgerExportTest, AutomaticJobWithNoVehicleSentWritesNothing) {
   state.files.pitledgerSentNoVehicle = false;
   EXPECT_TRUE(PitledgerResultsJob(state));
   EXPECT_EQ(ExportOnDisk().at(kFrontFieldLine + 34), state.core.specs.Text(kMenuFront, 34));
+}
+
+TEST_F(PitledgerExportTest, AutomaticJobAfterATransferErrorWritesNothing) {
+  LoadExample();
+  state.core.startMode = StartMode::kPitledgerAutomatic;
+  state.files.pitledgerTransferError = kPitledgerFileRefused;
+  tmp.Write(kPitledgerResultsName, "old answer\r\n");
+  EXPECT_FALSE(PitledgerResultsJob(state));
+  EXPECT_FALSE(fs::exists(P(kPitledgerResultsName)));
 }
 
 TEST_F(PitledgerExportTest, CalculationsInPitledgerModesKeepNoHistory) {
