@@ -13,6 +13,7 @@
 #include "screens/automatic_start.h"
 #include "screens/files_working_copy.h"
 #include "screens/pitledger_export.h"
+#include "screens/torqwell_exchange.h"
 #include "ui/desktop.h"
 
 namespace {
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
   hooks.workingCopy = &workingCopy;
   hooks.pitledgerResultsExport = [&state] { return ovw::PitledgerResultsJob(state); };
   hooks.pitledgerChangesAbandoned = [&state] { ovw::PitledgerChangesAbandoned(state); };
+  hooks.automaticEngineJob = [&state] { return ovw::RunAutomaticEngineJob(state); };
+  // At exit the racer has already said goodbye: no question when Torqwell is gone.
+  hooks.returnToTorqwell = [&state] { ovw::ReturnToTorqwell(state, false, {}); };
   if (ovw::IsAutomatic(state.core.startMode)) return ovw::RunAutomaticStart(state, hooks, std::cerr);
   return ovw::RunDesktop(state, hooks, argc, argv);
 }

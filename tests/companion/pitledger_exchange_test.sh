@@ -2,7 +2,7 @@
 # Plays the log-book program Pitledger on a temporary program folder, with no display: sends an
 # example vehicle in PitledgerOVCURVEH35In.QVK, runs the automatic mode and checks the results
 # file line by line against the vehicle it sent; then sends no vehicle and checks that no answer
-# is left (the reason told on standard error). The racer's own configuration and working copy must come through byte for byte.
+# is left (the reason told on standard error, exit status 1). The racer's own configuration and working copy must come through byte for byte.
 # Usage: pitledger_exchange_test.sh OVALWRIGHT DATA_DIR
 set -euo pipefail
 program="$1"
@@ -77,7 +77,9 @@ kept | diff -u "$tmp/kept" - >&2 || fail "the configuration or working copy chan
 
 # Pitledger sends no vehicle: no answer at all, the old one removed, the reason told.
 printf '\r\n' >"$dir/PitledgerOVCURVEH35In.QVK"
-run || true
+status=0
+run || status=$?
+[ "$status" -eq 1 ] || fail "with no vehicle sent the exit status is $status, expected 1"
 [ ! -e "$out" ] || fail "an old export was left to pass for a new one"
 grep -q "sent no vehicle" "$tmp/stderr" || fail "the reason was not told: $(cat "$tmp/stderr")"
 kept | diff -u "$tmp/kept" - >&2 || fail "the configuration or working copy changed"
