@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/field_reader.h"
 #include "core/shipped_data.h"
 #include "core/text_file.h"
 #include "support/temp_folder.h"
@@ -344,6 +345,23 @@ TEST(ShippedAnalysisTexts, EveryParagraphReadsWellWithItsNumbers) {
   in.accelerationStyle = 6;
   const AnalysisReportText report = AnalysisReport(data, in);
   for (const std::string& line : SplitLines(report.text)) EXPECT_LE(line.size(), 74u) << line;
+  // No shipped line needs the report's own line breaking: each fits with its number and the
+  // longest degree word, so every paragraph reads as written.
+  for (const char* name : {"TRACKSPC", "MINRPM", "MAXRPM", "LIFTCOEF", "aggres", "RTHROK", "CSTHROK",
+                           "RTHRLO", "CSTHRLO", "SSTHRLO", "BOG", "hirpm", "hppk"}) {
+    const std::vector<std::string> fields =
+        ReadInputItems(*ReadTextLines(data.Path(std::string("ANALYS/") + name)));
+    const std::string file = name;
+    const bool valued =
+        std::string(" aggres TRACKSPC RTHROK CSTHROK ").find(" " + file + " ") == std::string::npos;
+    const bool graded = file == "LIFTCOEF" || file.find("THRLO") != std::string::npos;
+    for (size_t i = 0, line = 1; i < fields.size(); ++i, ++line) {
+      std::string text = fields[i];
+      if (valued && (line == 2 || line == 3) && i + 1 < fields.size())
+        text += (line == 2 ? std::string(" 12345") : DegreeWord(graded ? 2 : kNoDegree)) + fields[++i];
+      EXPECT_LE(text.size(), 74u) << name << " line " << line << ": " << text;
+    }
+  }
   EXPECT_NE(report.text.find(" 12345"), std::string::npos);
   EXPECT_NE(report.text.find(" EXTREMELY "), std::string::npos);
   EXPECT_NE(report.text.find("-.55"), std::string::npos);
