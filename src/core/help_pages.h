@@ -19,6 +19,7 @@ inline constexpr char kHelpPageResults[] = "HLPIRSLT";
 inline constexpr char kHelpPageHistory[] = "HLPIHIST";
 inline constexpr char kHelpPageFileSeek[] = "HLPISEEK";
 inline constexpr char kHelpPageGraph[] = "HLPIGRPH";
+inline constexpr char kHelpPageAnalysisReport[] = "HLPIAREP";
 inline constexpr char kHelpPageSpecScreen[] = "HELPISPC";  // any spec screen; "**" names its menu
 
 struct HelpPage {

@@ -63,7 +63,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
     : QMainWindow(parent, Qt::Window),
       state_(state),
       links_(std::move(links)),
-      model_(state, *this, TorqwellHooks(state, this)) {
+      model_(state, *this, TorqwellHooks(state, this)),
+      analysisReport_(state, this) {
   setObjectName(QStringLiteral("frmDispGrid"));
   setAccessibleName(QStringLiteral("Test Results"));
 
@@ -84,7 +85,8 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   button("Print", false);
   QPushButton* suspension = button("Analyze Suspension", true);
   connect(suspension, &QPushButton::clicked, this, [this] { AnalyzeSuspension(); });
-  button("Analyze Perf", false);
+  QPushButton* perf = button("Analyze Perf", true);
+  connect(perf, &QPushButton::clicked, this, [this] { AnalyzePerformance(state_, analysisReport_); });
   QPushButton* comments = button("Comments", true);
   commands->addStretch();
   layout->addLayout(commands);
@@ -147,7 +149,11 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
 
   BuildMenus();
   resize(900, 680);
+  // A new lap run makes the open report out of date.
+  state_.results.closeAnalysisReport = [this] { analysisReport_.Close(); };
 }
+
+ResultsWindowWidget::~ResultsWindowWidget() { state_.results.closeAnalysisReport = nullptr; }
 
 void ResultsWindowWidget::BuildMenus() {
   QAction* back = menuBar()->addAction(QStringLiteral("Back"));
@@ -165,7 +171,7 @@ void ResultsWindowWidget::BuildMenus() {
   connect(suspension, &QAction::triggered, this, [this] { AnalyzeSuspension(); });
   QAction* perf = menuBar()->addAction(QStringLiteral("&Analyze Perf"));
   perf->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-  perf->setEnabled(false);
+  connect(perf, &QAction::triggered, this, [this] { AnalyzePerformance(state_, analysisReport_); });
 
   QMenu* history = menuBar()->addMenu(QStringLiteral("History"));
   const char* states[] = {"Hide History", "Show History Now", "Always Show History"};

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "screens/results_window.h"
+#include "ui/analysis_report_window.h"
 
 class QAction;
 class QLabel;
@@ -27,12 +28,15 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   Q_OBJECT
  public:
   ResultsWindowWidget(AppState& state, ResultsWindowLinks links, QWidget* parent = nullptr);
+  ~ResultsWindowWidget() override;
 
   ResultsWindow& Model() { return model_; }
   QTableWidget* Grid() const { return grid_; }
   HistoryWindowWidget* History() const { return history_; }
   // The lap graph window, once Graph opened it.
   LapGraphWindow* GraphWindow() const { return graph_; }
+  // The analysis report window, once Analyze Perf opened it.
+  AnalysisReportWindow* AnalysisReport() const { return analysisReport_.Window(); }
   QString LapTimeText() const;
   QString NotesCaption() const;
   QString RunLine() const;
@@ -81,6 +85,7 @@ class ResultsWindowWidget : public QMainWindow, private ResultsWindowView {
   std::array<QAction*, 3> historyStates_{};
   HistoryWindowWidget* history_ = nullptr;
   LapGraphWindow* graph_ = nullptr;
+  DesktopAnalysisReport analysisReport_;
 };
 
 }  // namespace ovw

@@ -97,11 +97,13 @@ TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   // Not yet part of the program: visible, greyed.
   EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Suspension"))->isEnabled());
   EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Graph"))->isEnabled());
-  for (const char* caption : {"Print", "Analyze Perf"}) {
+  for (const char* caption : {"Print"}) {
     QPushButton* b = ButtonCaptioned(*results, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_FALSE(b->isEnabled()) << caption;
   }
+  ASSERT_NE(ButtonCaptioned(*results, QStringLiteral("Analyze Perf")), nullptr);
+  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Perf"))->isEnabled());
 
   ButtonCaptioned(*results, QStringLiteral("Back"))->click();
   EXPECT_FALSE(results->isVisible());
