@@ -7,6 +7,7 @@
 
 #include "core/text_file.h"
 #include "platform/ports.h"
+#include "platform/print_layout.h"
 
 namespace ovw {
 
@@ -109,7 +110,7 @@ void PrintReport(AppState& app, const ShownReport& report) {
     page.lines.push_back(std::move(line));
   }
   if (!page.lines.empty()) doc.pages.push_back(std::move(page));
-  app.ports.printer->Print(doc);
+  PrintAndReport(*app.ports.printer, *app.ports.dialogs, doc);
 }
 
 HandlingRating MainHandlingRating(AppState& app) {
