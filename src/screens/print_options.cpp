@@ -84,7 +84,7 @@ std::vector<PrintBlock> ResultsPrintBlocks(const AppState& state) {
   const LapTimeLabels labels = LapTimeLabelsFor(state.history.log);
   std::vector<std::string> lines;
   lines.push_back("Track:     " + Trim(test.lapLength) + " ft lap,  " + Trim(test.banking) +
-                  " deg banking,  " + Trim(test.infieldWidth) + " ft infield");
+                  " deg banking,  " + Trim(test.infield) + " ft infield");
   for (int i = 0; i < 3; ++i) {
     std::string caption = labels.timeCaptions[static_cast<std::size_t>(i)] + ":";
     caption.resize(std::max<std::size_t>(caption.size(), 16), ' ');

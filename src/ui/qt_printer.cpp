@@ -142,10 +142,6 @@ bool RenderDocument(QPagedPaintDevice& device, const PrintDocument& document) {
       device.pageLayout().paintRectPixels(device.logicalDpiX() > 0 ? device.logicalDpiX() : 72);
   const QRect drawArea(0, 0, area.width(), area.height());
   const PrintGrid grid = PrintGridFor(document.landscape);
-  QFont font = FixedFont(9.5);
-  const QFontMetrics metrics(font, &device);
-  const int lineHeight = metrics.lineSpacing();
-  const int height = drawArea.height();
   bool firstSheet = true;
   auto newSheet = [&] {
     if (!firstSheet) device.newPage();
@@ -158,7 +154,17 @@ bool RenderDocument(QPagedPaintDevice& device, const PrintDocument& document) {
       DrawLaidOutPage(painter, drawArea, grid, page);
       continue;
     }
+    // A fixed page keeps its lines on one sheet: the font shrinks (down to a legible size) until
+    // every line fits the height and the longest the width.
+    int widest = 1;
+    for (const std::string& line : page.lines) widest = std::max(widest, static_cast<int>(line.size()));
+    const int rows = std::max<int>(static_cast<int>(page.lines.size()) + (page.picture ? 12 : 0), 1);
+    const QFont gridFont = GridFont(device, drawArea, PrintGrid{rows, widest});
+    const QFont font = FixedFont(std::clamp(gridFont.pointSizeF(), 6.0, 9.5));
     painter.setFont(font);
+    const QFontMetrics metrics(font, &device);
+    const int lineHeight = metrics.lineSpacing();
+    const int height = drawArea.height();
     int y = metrics.ascent();
     for (const std::string& line : page.lines) {
       if (y + metrics.descent() > height) {
