@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/field_reader.h"
 #include "core/spec_slots.h"
 #include "core/spec_store.h"
 #include "core/text_file.h"

@@ -87,4 +87,37 @@ bool IsNumericField(const std::string& field) {
   return i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]));
 }
 
+std::vector<std::string> ReadInputItems(const std::vector<std::string>& lines) {
+  std::vector<std::string> items;
+  for (const std::string& line : lines) {
+    size_t i = 0;
+    const size_t n = line.size();
+    for (;;) {
+      while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+      std::string item;
+      if (i < n && line[i] == '"') {
+        size_t close = line.find('"', i + 1);
+        if (close == std::string::npos) close = n;
+        item = line.substr(i + 1, close - i - 1);
+        i = close < n ? close + 1 : n;
+        size_t comma = line.find(',', i);
+        i = comma == std::string::npos ? n : comma;
+      } else {
+        size_t comma = line.find(',', i);
+        size_t end = comma == std::string::npos ? n : comma;
+        item = line.substr(i, end - i);
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+        i = end;
+      }
+      items.push_back(std::move(item));
+      if (i < n && line[i] == ',') {
+        ++i;
+        continue;
+      }
+      break;
+    }
+  }
+  return items;
+}
+
 }  // namespace ovw

@@ -39,4 +39,9 @@ std::string LineText(const std::string& text);
 // number (it reads as 0).
 bool IsNumericField(const std::string& field);
 
+// Items of a text file read the way the classic input statement reads them: items separated
+// by commas or line ends, leading blanks skipped, a quoted item taken exactly (commas and
+// trailing blanks included), an unquoted one cut at the first comma and trimmed at its end.
+std::vector<std::string> ReadInputItems(const std::vector<std::string>& lines);
+
 }  // namespace ovw

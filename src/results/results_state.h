@@ -3,6 +3,9 @@
 // kind of graph baseline, and the counters behind the results tips. Held by AppState.
 #pragma once
 
+#include <functional>
+
+#include "results/analysis_report.h"
 #include "results/lap_graph.h"
 #include "results/results_grid.h"
 #include "results/results_notes.h"
@@ -35,6 +38,11 @@ struct ResultsState {
   bool graphArrowUsed = false;
   // The table graph's "a marker at each table value" choice lasts for the program run.
   bool tableGraphMarkers = false;
+  // The analysis report last shown, for its Print and "Save a Copy...".
+  AnalysisReportText analysisReport;
+  // Closes the analysis report window while the desktop has one open: the end of every lap run
+  // calls it, as the report then speaks of an older run.
+  std::function<void()> closeAnalysisReport;
 };
 
 }  // namespace ovw

@@ -15,21 +15,21 @@ AppLapCalculation::AppLapCalculation(AppState& app, CalculationView* view, bool 
                                      bool historyLockHeld)
     : app_(app),
       view_(view),
-      keepHistory_(keepHistory),
       recorder_(app.history, FilesOf(app, *app.ports.dialogs), app.lap.results, app.core.config,
-                historyLockHeld) {}
+                historyLockHeld),
+      runEnd_(app, keepHistory ? &recorder_ : nullptr) {}
+
+void AppLapCalculation::RunEnd::CloseAnalysisReport() {
+  if (app_.results.closeAnalysisReport) app_.results.closeAnalysisReport();
+}
+
+void AppLapCalculation::RunEnd::LapRunEnded(const HistoryTest& test) {
+  if (history_) history_->LapRunEnded(test);
+}
 
 LapContext AppLapCalculation::Context() {
-  return LapContext{app_.core.specs,
-                    app_.core.folder,
-                    app_.core.startMode,
-                    app_.sim,
-                    app_.lap,
-                    *app_.ports.dialogs,
-                    *app_.ports.progress,
-                    *app_.ports.clock,
-                    keepHistory_ ? &recorder_ : nullptr,
-                    view_};
+  return LapContext{app_.core.specs,     app_.core.folder,     app_.core.startMode, app_.sim, app_.lap,
+                    *app_.ports.dialogs, *app_.ports.progress, *app_.ports.clock,   &runEnd_, view_};
 }
 
 CalculationOutcome AppLapCalculation::CalculateLapTimes() {

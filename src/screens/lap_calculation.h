@@ -27,10 +27,23 @@ class AppLapCalculation : public LapRunner {
  private:
   LapContext Context();
 
+  // Every run end closes the analysis report window; a run kept in the history log is also
+  // handed to the recorder.
+  class RunEnd : public LapRunListener {
+   public:
+    RunEnd(AppState& app, LapRunListener* history) : app_(app), history_(history) {}
+    void CloseAnalysisReport() override;
+    void LapRunEnded(const HistoryTest& test) override;
+
+   private:
+    AppState& app_;
+    LapRunListener* history_;
+  };
+
   AppState& app_;
   CalculationView* view_;
-  bool keepHistory_;
   HistoryRecorder recorder_;
+  RunEnd runEnd_;
 };
 
 // Start-up, after the configuration file was read: the history log's entries from its lines.

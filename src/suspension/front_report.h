@@ -10,11 +10,6 @@
 
 namespace ovw {
 
-// Items of a template file read the way the classic input statement reads them: items separated
-// by commas or line ends, leading blanks skipped, a quoted item taken exactly (commas and
-// trailing blanks included), an unquoted one cut at the first comma and trimmed at its end.
-std::vector<std::string> ReadInputItems(const std::vector<std::string>& lines);
-
 // The lines of the front section: a line holding one space, then one line per template item
 // 0..17 (missing items count as empty labels). Rates lb/in; results of the static pass.
 std::vector<std::string> FrontReportLines(const std::vector<std::string>& items,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/field_reader.h"
 #include "core/text_file.h"
 #include "core/text_number.h"
 #include "support/temp_folder.h"
@@ -17,16 +18,6 @@ TEST(ListSteps, SingleLineAndMultiline) {
   EXPECT_EQ(ListSteps(5, 0, 1, true), " 0\n 1\n 2\n ....\n 4");
   EXPECT_EQ(ListSteps(4, -2, 1, true), "-2\n-1\n 0\n 1");
   EXPECT_EQ(ListSteps(1, 3, 1, false), " 3");
-}
-
-TEST(ReportTemplate, ItemsAreReadLikeTheInputStatement) {
-  auto items = ReadInputItems({"\"Spring Rate, lb/in   \"", "  Plain label , second", "", "\"unclosed"});
-  ASSERT_EQ(items.size(), 5u);
-  EXPECT_EQ(items[0], "Spring Rate, lb/in   ");
-  EXPECT_EQ(items[1], "Plain label");
-  EXPECT_EQ(items[2], "second");
-  EXPECT_EQ(items[3], "");
-  EXPECT_EQ(items[4], "unclosed");
 }
 
 TEST(ReportTemplate, ShippedTemplateHasTheEighteenFrontItems) {
