@@ -9,6 +9,7 @@
 #include "platform/unattended_dialogs.h"
 #include "results/history_log.h"
 #include "results/results_notes.h"
+#include "screens/analysis_report_window.h"
 #include "screens/lap_graph_screen.h"
 #include "screens/print_options.h"
 #include "screens/suspension_reports.h"
@@ -129,8 +130,7 @@ PrintCommandDocument BuildPrintCommandDocument(AppState& state, PrintWhat what) 
     case PrintWhat::kAnalysis: {
       out.status = CalculateLap(state, out.problem);
       if (out.status != kPrintWritten) return out;
-      out.problem = "The analysis report is not part of this program yet.";
-      out.status = kPrintUnreadable;
+      out.document = AnalysisReportPrintout(state, AnalysisReportForLap(state));
       return out;
     }
     case PrintWhat::kSuspension: {
