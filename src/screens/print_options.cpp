@@ -8,6 +8,7 @@
 #include "platform/print_layout.h"
 #include "results/history_table.h"
 #include "results/results_display.h"
+#include "results/results_notes.h"
 #include "screens/print_comment.h"
 
 namespace ovw {
