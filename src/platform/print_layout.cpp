@@ -28,7 +28,9 @@ class Paginator {
         body_(grid_.lines - kPrintHeaderLines) {}
 
   std::vector<PrintPage> Run() {
-    for (const PrintBlock& block : document_.blocks) Place(block);
+    const std::vector<PrintBlock>& blocks = document_.blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+      Place(blocks[i], i + 1 < blocks.size() ? &blocks[i + 1] : nullptr);
     if (!pages_.empty() && pages_.back().lines.empty() && pages_.back().pictureLines == 0) pages_.pop_back();
     const int count = static_cast<int>(pages_.size());
     for (int n = 0; n < count; ++n) {
@@ -82,13 +84,41 @@ class Paginator {
     return out;
   }
 
-  void Place(const PrintBlock& block) {
+  int PictureLinesOf(const PrintBlock& block) const {
+    if (!block.picture || block.picture->width <= 0 || block.picture->height <= 0) return 0;
+    const double needed =
+        std::ceil(grid_.columns * kPrintCellAspect * block.picture->height / block.picture->width);
+    return std::clamp(static_cast<int>(needed), 1, body_);
+  }
+
+  // The lines of a block that must stand on the same page as the heading over it.
+  int OpeningLines(const PrintBlock& block) const {
+    switch (block.kind) {
+      case PrintBlock::Kind::Picture:
+        return PictureLinesOf(block);
+      case PrintBlock::Kind::Paragraph:
+        return static_cast<int>(Wrapped(block.lines).size());
+      case PrintBlock::Kind::Table:
+        return static_cast<int>(Wrapped(block.tableHeading).size()) +
+               (block.rows.empty() ? 0 : static_cast<int>(Wrapped(block.rows[0]).size()));
+      default:
+        return 1;
+    }
+  }
+
+  void Place(const PrintBlock& block, const PrintBlock* next) {
+    headed_ = previousWasHeading_;
+    previousWasHeading_ = block.kind == PrintBlock::Kind::Heading;
     switch (block.kind) {
       case PrintBlock::Kind::Heading: {
         const std::vector<std::string> lines = Wrapped(block.lines);
         Space();
-        // A heading never stands alone at the foot of a page.
-        Need(static_cast<int>(lines.size()) + 2);
+        // A heading never stands alone at the foot of a page: what it heads starts under it.
+        const int heading = static_cast<int>(lines.size());
+        // A sheet holds one picture: a heading over the next starts the next sheet.
+        if (next && next->kind == PrintBlock::Kind::Picture && !pages_.empty() && Page().pictureLines > 0)
+          NewPage();
+        Need(std::min(heading + 1 + (next ? OpeningLines(*next) : 1), body_));
         for (const std::string& line : lines) Add(line, true);
         break;
       }
@@ -146,11 +176,14 @@ class Paginator {
   }
 
   void PlacePicture(const PrintBlock& block) {
-    if (!block.picture || block.picture->width <= 0 || block.picture->height <= 0) return;
-    const double needed =
-        std::ceil(grid_.columns * kPrintCellAspect * block.picture->height / block.picture->width);
-    const int lines = std::clamp(static_cast<int>(needed), 1, body_);
+    int lines = PictureLinesOf(block);
+    if (lines == 0) return;
     Space();
+    // Under its heading a picture takes what the page has left (the heading made sure that is
+    // at least half a page) rather than leave the heading alone.
+    if (headed_ && Page().pictureLines == 0) {
+      lines = std::min(lines, std::max(Left(), 1));
+    }
     Need(lines);
     // One picture per sheet: the next goes on a page of its own.
     if (Page().pictureLines > 0) NewPage();
@@ -163,6 +196,8 @@ class Paginator {
   PrintGrid grid_;
   int body_;
   std::vector<PrintPage> pages_;
+  bool headed_ = false;  // the block being placed comes straight after a heading
+  bool previousWasHeading_ = false;
 };
 
 }  // namespace
@@ -247,28 +282,39 @@ PrintBlock PictureBlock(PrintPicture picture) {
 PrintBlock TableBlock(const std::vector<std::string>& headings, const std::vector<int>& widths,
                       const std::vector<bool>& alignRight,
                       const std::vector<std::vector<std::string>>& rows) {
-  auto format = [&](const std::vector<std::string>& cells, bool heading) {
-    std::string line;
+  // The lines of one row: a cell longer than its column goes on under itself.
+  auto format = [&](const std::vector<std::string>& cells) {
+    std::vector<std::vector<std::string>> pieces;
+    std::size_t height = 1;
     for (std::size_t c = 0; c < widths.size(); ++c) {
-      const std::size_t width = static_cast<std::size_t>(std::max(0, widths[c]));
-      std::string cell = c < cells.size() ? cells[c] : std::string();
-      if (cell.size() > width) cell.resize(width);
-      const std::string pad(width - cell.size(), ' ');
-      const bool right = !heading && c < alignRight.size() && alignRight[c];
-      const bool rightHeading = heading && c < alignRight.size() && alignRight[c];
-      if (c > 0) line += "  ";
-      line += right || rightHeading ? pad + cell : cell + pad;
+      const int width = std::max(1, widths[c]);
+      std::vector<std::string> wrapped = WrapText(c < cells.size() ? cells[c] : std::string(), width);
+      height = std::max(height, wrapped.size());
+      pieces.push_back(std::move(wrapped));
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < height; ++n) {
+      std::string line;
+      for (std::size_t c = 0; c < widths.size(); ++c) {
+        const std::size_t width = static_cast<std::size_t>(std::max(1, widths[c]));
+        std::string cell = n < pieces[c].size() ? pieces[c][n] : std::string();
+        if (cell.size() > width) cell.resize(width);
+        const std::string pad(width - cell.size(), ' ');
+        if (c > 0) line += "  ";
+        line += c < alignRight.size() && alignRight[c] ? pad + cell : cell + pad;
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(std::move(line));
+    }
+    return lines;
   };
   PrintBlock block;
   block.kind = PrintBlock::Kind::Table;
-  block.tableHeading = {format(headings, true)};
+  block.tableHeading = format(headings);
   int total = 0;
-  for (int w : widths) total += w + 2;
+  for (int w : widths) total += std::max(1, w) + 2;
   block.tableHeading.push_back(std::string(static_cast<std::size_t>(std::max(0, total - 2)), '-'));
-  for (const std::vector<std::string>& row : rows) block.rows.push_back({format(row, false)});
+  for (const std::vector<std::string>& row : rows) block.rows.push_back(format(row));
   return block;
 }
 

@@ -42,7 +42,8 @@ PrintBlock ParagraphBlock(const std::string& text);
 PrintBlock LinesBlock(std::vector<std::string> lines);
 PrintBlock PictureBlock(PrintPicture picture);
 // A table of text cells: each column `widths[c]` characters wide with two blanks between,
-// numbers right-aligned (alignRight[c]), texts left; a cell too long for its column is cut.
+// numbers right-aligned (alignRight[c]), texts left; a cell too long for its column goes on
+// under itself, so its row takes more than one line (and is still never split).
 PrintBlock TableBlock(const std::vector<std::string>& headings, const std::vector<int>& widths,
                       const std::vector<bool>& alignRight, const std::vector<std::vector<std::string>>& rows);
 

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/print_layout.h"
 #include "screens/print_comment.h"
 #include "ui/conditions_screen_window.h"
 #include "ui/engine_screen_window.h"

@@ -123,6 +123,46 @@ TEST(PrintLayout, PictureTakesTheLinesItsShapeNeedsAndMovesWhenTheyAreNotLeft) {
   EXPECT_EQ(one[0].pictureLines, PrintGridFor(false).lines - kPrintHeaderLines);
 }
 
+TEST(PrintLayout, AHeadingMovesWithWhatItHeads) {
+  const PrintGrid grid = PrintGridFor(false);
+  const int body = grid.lines - kPrintHeaderLines;
+  // Each case leaves 10 lines on the first page, too few for the heading and what follows it.
+  const std::vector<std::pair<const char*, PrintBlock>> cases = {
+      {"picture", PictureBlock(PrintPicture{{1}, 100, 100})},
+      {"table",
+       [] {
+         PrintBlock t;
+         t.kind = PrintBlock::Kind::Table;
+         t.tableHeading = {"H"};
+         t.rows = {std::vector<std::string>(12, "r")};
+         return t;
+       }()},
+  };
+  for (const auto& [name, block] : cases) {
+    SCOPED_TRACE(name);
+    PrintDocument doc = Doc(false);
+    doc.blocks.push_back(LinesBlock(std::vector<std::string>(static_cast<std::size_t>(body - 10), "x")));
+    doc.blocks.push_back(HeadingBlock("Engine Specs"));
+    doc.blocks.push_back(block);
+    const std::vector<PrintPage> pages = LayOutBlocks(doc);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].lines[kPrintHeaderLines], "Engine Specs");
+    for (const std::string& line : pages[0].lines) EXPECT_NE(line, "Engine Specs");
+  }
+  // Two screens, each a heading over a picture taller than half a page: one per sheet, each
+  // under its own heading.
+  PrintDocument two = Doc(false);
+  for (const char* title : {"Engine Specs", "Vehicle Specs"}) {
+    two.blocks.push_back(HeadingBlock(title));
+    two.blocks.push_back(PictureBlock(PrintPicture{{1}, 100, 80}));
+  }
+  const std::vector<PrintPage> pages = LayOutBlocks(two);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].lines[kPrintHeaderLines], "Engine Specs");
+  EXPECT_EQ(pages[1].lines[kPrintHeaderLines], "Vehicle Specs");
+  EXPECT_EQ(pages[1].pictureLine, kPrintHeaderLines + 2);
+}
+
 class FailingPrinter : public Printer {
  public:
   explicit FailingPrinter(PrintResult result) : result_(result) {}

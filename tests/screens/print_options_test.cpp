@@ -116,7 +116,7 @@ TEST(PrintOptions, PrintsTheChosenPartsWithTheCommentAndKeepsTheChoices) {
   ASSERT_EQ(options.Print(), PrintResult::Printed);
   ASSERT_EQ(f.printer.documents.size(), 1u);
   const PrintDocument& doc = f.printer.documents[0];
-  EXPECT_EQ(doc.header.vehicle, "Late Model");
+  EXPECT_EQ(doc.header.vehicle, "Late Model.QVK");
   EXPECT_EQ(f.screens.rendered,
             (std::vector<std::string>{"Engine", "Vehicle", "Running Conditions", "Front Suspension",
                                       "Rear Suspension", "Front Suspension blank"}));
@@ -128,9 +128,9 @@ TEST(PrintOptions, PrintsTheChosenPartsWithTheCommentAndKeepsTheChoices) {
     EXPECT_TRUE(Has(lines, start)) << start;
   }
   // Three rows of results under the headings.
-  EXPECT_TRUE(Has(lines, "   Time"));
-  EXPECT_TRUE(Has(lines, "    300"));
-  EXPECT_FALSE(Has(lines, "    400"));
+  EXPECT_TRUE(Has(lines, "Time  Feet  MPH"));
+  EXPECT_TRUE(Has(lines, " 300   301  302"));
+  EXPECT_FALSE(Has(lines, " 400"));
   EXPECT_EQ(f.state.core.config.printOptions, (std::array<int, 5>{1, 1, 1, 1, 1}));
   EXPECT_EQ(f.dialogs.Shown().size(), 1u);
 }
@@ -197,7 +197,9 @@ TEST(PrintOptions, PrintHistoryIsTheTwentyFiveEntriesAsATable) {
       ++rows;
   }
   EXPECT_EQ(rows, 25);
-  EXPECT_TRUE(Has(pages[0].lines, " 1  late model: Sun Dec 13 26"));
+  // The title is wider than portrait leaves it: it goes on under itself, the numbers stay.
+  EXPECT_TRUE(Has(pages[0].lines, " 1  late model: Sun Dec 13    1320")) << pages[0].lines[6];
+  EXPECT_TRUE(Has(pages[0].lines, "    26  1:45 pm")) << pages[0].lines[7];
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/settle_events.h"
 #include "support/temp_folder.h"
+#include "ui/history_window_widget.h"
 #include "ui/print_command.h"
 
 namespace ovw {
@@ -130,9 +132,26 @@ TEST(PrintOptionsWindow, AFailedPrintSaysSoAndKeepsTheWindowOpen) {
   EXPECT_EQ(f.dialogs.Messages().back().rfind("The printout could not be made.", 0), 0u);
 }
 
+TEST(HistoryWindowWidget, PrintHistoryPrintsTheLogAsATable) {
+  PrintFixture f;
+  HistoryWindowWidget history(f.state, {});
+  QAction* print = nullptr;
+  for (QAction* a : history.findChildren<QAction*>()) {
+    if (a->text() == QStringLiteral("Print History")) print = a;
+  }
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(print->isEnabled());
+  print->trigger();
+  ASSERT_EQ(f.printer.documents.size(), 1u);
+  const PrintDocument& doc = f.printer.documents[0];
+  EXPECT_EQ(doc.title, "Test History");
+  ASSERT_EQ(doc.blocks.size(), 2u);
+  EXPECT_EQ(doc.blocks[1].rows.size(), 25u);
+}
+
 // ---- --print
 
-std::string Run(const std::string& command, int& status) {
+std::string RunShell(const std::string& command, int& status) {
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -192,14 +211,14 @@ TEST(PrintCommand, EachKindWritesThePdfOfTheDesktopsDocumentWithNoDisplay) {
     SCOPED_TRACE(what);
     const std::string pdf = (out.Path() / (std::string(what) + ".pdf")).string();
     int status = -1;
-    Run(exe + " --print '" + vehicle + "' --what " + what + " --pdf '" + pdf + "' 2>/dev/null", status);
+    RunShell(exe + " --print '" + vehicle + "' --what " + what + " --pdf '" + pdf + "' 2>/dev/null", status);
     ASSERT_EQ(status, 0);
     int infoStatus = -1;
-    const std::string info = Run("pdfinfo '" + pdf + "'", infoStatus);
+    const std::string info = RunShell("pdfinfo '" + pdf + "'", infoStatus);
     std::smatch pagesMatch;
     ASSERT_TRUE(std::regex_search(info, pagesMatch, std::regex(R"(Pages:\s+(\d+))")));
     int textStatus = -1;
-    const std::string text = Run("pdftotext -layout '" + pdf + "' -", textStatus);
+    const std::string text = RunShell("pdftotext -layout '" + pdf + "' -", textStatus);
 
     AppState state;
     state.core.folder = ProgramFolder(program.Path());
@@ -236,7 +255,7 @@ TEST(PrintCommand, ExitStatusesOfWhatCannotBeDone) {
   };
   for (const auto& c : cases) {
     int status = -1;
-    Run(exe + " " + c.arguments + " 2>/dev/null", status);
+    RunShell(exe + " " + c.arguments + " 2>/dev/null", status);
     EXPECT_EQ(status, c.status) << c.arguments;
     EXPECT_FALSE(std::filesystem::exists(pdf));
   }

@@ -97,7 +97,8 @@ TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   // Not yet part of the program: visible, greyed.
   EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Suspension"))->isEnabled());
   EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Graph"))->isEnabled());
-  for (const char* caption : {"Print", "Analyze Perf"}) {
+  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Print"))->isEnabled());
+  for (const char* caption : {"Analyze Perf"}) {
     QPushButton* b = ButtonCaptioned(*results, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
     EXPECT_FALSE(b->isEnabled()) << caption;
