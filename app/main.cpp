@@ -12,6 +12,7 @@
 #include "screens/app_state.h"
 #include "screens/automatic_start.h"
 #include "screens/files_working_copy.h"
+#include "screens/torqwell_exchange.h"
 #include "ui/desktop.h"
 #include "ui/print_command.h"
 
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
   ovw::MainScreenHooks hooks;
   ovw::FilesWorkingCopy workingCopy(state);
   hooks.workingCopy = &workingCopy;
+  hooks.automaticEngineJob = [&state] { return ovw::RunAutomaticEngineJob(state); };
+  // At exit the racer has already said goodbye: no question when Torqwell is gone.
+  hooks.returnToTorqwell = [&state] { ovw::ReturnToTorqwell(state, false, {}); };
   if (ovw::IsAutomatic(state.core.startMode)) return ovw::RunAutomaticStart(state, hooks, std::cerr);
   return ovw::RunDesktop(state, hooks, argc, argv);
 }

@@ -1,6 +1,9 @@
 // Start mode from the command line (see start_mode.h).
 #include "core/start_mode.h"
 
+#include <functional>
+#include <set>
+
 namespace ovw {
 
 StartMode ParseStartMode(std::string_view commandLine) {
@@ -12,15 +15,59 @@ StartMode ParseStartMode(std::string_view commandLine) {
   return StartMode::kNormal;
 }
 
+namespace {
+
+// Options of this program and of the Qt toolkit that take the next argument as their value. A
+// value such as "-stylesheet my/Look.qss" or "-display host:0" is no start switch.
+bool TakesValue(const std::string& option) {
+  static const std::set<std::string, std::less<>> kWithValue = {"--folder",
+                                                                "-style",
+                                                                "--style",
+                                                                "-stylesheet",
+                                                                "--stylesheet",
+                                                                "-platform",
+                                                                "--platform",
+                                                                "-platformpluginpath",
+                                                                "-platformtheme",
+                                                                "-plugin",
+                                                                "-session",
+                                                                "--session",
+                                                                "-display",
+                                                                "--display",
+                                                                "-qwindowtitle",
+                                                                "-qwindowicon",
+                                                                "-qwindowgeometry",
+                                                                "-geometry",
+                                                                "-title",
+                                                                "-name",
+                                                                "-font",
+                                                                "-fn",
+                                                                "-bg",
+                                                                "-background",
+                                                                "-fg",
+                                                                "-foreground",
+                                                                "-btn",
+                                                                "-button",
+                                                                "-visual",
+                                                                "-ncols",
+                                                                "-cmap",
+                                                                "-inputstyle"};
+  return kWithValue.count(option) != 0;
+}
+
+}  // namespace
+
 std::string SwitchCommandLine(const std::vector<std::string>& arguments) {
   std::string line;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--folder") {
-      ++i;  // skip the folder as well
+    const std::string& argument = arguments[i];
+    if (!argument.empty() && argument[0] == '-') {
+      // An option ("--folder=DIR" carries its value inside); one that takes a value skips it.
+      if (argument.find('=') == std::string::npos && TakesValue(argument)) ++i;
       continue;
     }
     if (!line.empty()) line += ' ';
-    line += arguments[i];
+    line += argument;
   }
   return line;
 }

@@ -22,8 +22,9 @@ enum class StartMode {
 StartMode ParseStartMode(std::string_view commandLine);
 
 // The command line the switches are looked for in: the arguments after the program name
-// joined with blanks, leaving out "--folder DIR" (a folder path such as "/home/Ed" must not
-// read as a switch).
+// joined with blanks, leaving out every option (an argument starting with "-") and the value of
+// an option that takes one ("--folder DIR", the toolkit's "-stylesheet FILE", "-display HOST"
+// ...), so a folder path such as "/home/Ed" or "my/Look.qss" never reads as a switch.
 std::string SwitchCommandLine(const std::vector<std::string>& arguments);
 
 bool IsAutomatic(StartMode mode);

@@ -10,13 +10,15 @@ int RunAutomaticStart(AppState& state, MainScreenHooks hooks, std::ostream& mess
   UnattendedDialogs dialogs(messages);
   Ports saved = state.ports;
   state.ports.dialogs = &dialogs;
+  bool answered = false;
   {
     MainScreen screen(state, std::move(hooks), nullptr, ".");
     screen.Load();
     screen.Activate();
+    answered = screen.AutomaticJobAnswered();
   }
   state.ports = saved;
-  return 0;
+  return answered ? 0 : 1;
 }
 
 }  // namespace ovw

@@ -9,7 +9,7 @@
 namespace ovw {
 
 // Runs the start-up steps and the mode's job; messages go to `messages`. Returns the process
-// exit status (0).
+// exit status: 0 when the job's answer for the companion was written, else 1.
 int RunAutomaticStart(AppState& state, MainScreenHooks hooks, std::ostream& messages);
 
 }  // namespace ovw

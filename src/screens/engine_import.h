@@ -3,6 +3,9 @@
 // what follows an accepted curve (changed flags, the engine comment question).
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "screens/app_state.h"
 #include "screens/engine_screen.h"
 
@@ -19,9 +22,6 @@ inline constexpr char kTorqwellNotRunningText[] =
 inline constexpr char kBlankEngineCommentsTitle[] = "Blank Out Engine Comments";
 inline constexpr char kBlankEngineCommentsText[] =
     "Do you want the engine comments erased for this new engine power curve?";
-inline constexpr char kTorqwellNotStartedText[] =
-    "The Torqwell engine program can not be started from here yet.  Start Torqwell yourself, make the power curve "
-    "there, then click on 'Load from Torqwell' again.";
 inline constexpr char kCurveUnreadableText[] =
     "The Power Curve from Torqwell (ENGCURVE.QVK) could not be read.  Make the power curve again in Torqwell.";
 
@@ -29,7 +29,24 @@ inline constexpr char kCurveUnreadableText[] =
 bool StartedByTorqwell(const CoreState& core);
 
 // The whole command. The screen's fields are stored first and loaded again after an import.
-// True when a curve was imported.
-bool LoadFromTorqwell(AppState& state, EngineScreen& screen);
+// openSwitchWindow opens the "Switch to Engine Program" window when the racer asks to start
+// Torqwell (nothing happens where there is none). True when a curve was imported.
+bool LoadFromTorqwell(AppState& state, EngineScreen& screen,
+                      const std::function<void()>& openSwitchWindow = {});
+
+// The reasons an unattended import gives Torqwell in the results file's stop form.
+inline constexpr char kCurveMissingReason[] = "Power Curve from Torqwell (ENGCURVE.QVK) was not found.";
+inline constexpr char kCurveUnreadableReason[] =
+    "Power Curve from Torqwell (ENGCURVE.QVK) could not be read.";
+
+struct AutomaticImportResult {
+  bool imported = false;
+  std::string reason;  // why not, in words Torqwell can show its user
+};
+
+// The import of the engine program's unattended start: no screen, no check and no question;
+// a curve without a single point above 0 RPM is still refused. Torqwell's window title is
+// kept for the return, and the program counts as started by Torqwell.
+AutomaticImportResult ImportTorqwellCurveAutomatically(AppState& state);
 
 }  // namespace ovw

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "core/config_file.h"
+#include "screens/engine_import.h"
 #include "screens/main_screen_texts.h"
+#include "screens/torqwell_exchange.h"
 #include "suspension/suspension_config.h"
 
 namespace ovw {
@@ -155,7 +157,7 @@ void MainScreen::EveryActivation() {
     view_->SetTitle(Title());
     view_->SetHelpLine(kHelpLineOnActivation);
     view_->SetComment(core.specs.comments[kKindVehicle]);
-    view_->SetTorqwellCommandsVisible(core.startMode == StartMode::kEngineProgram);
+    view_->SetTorqwellCommandsVisible(StartedByTorqwell(core) && !IsAutomatic(core.startMode));
     view_->RefreshSummary();
   }
   if (core.config.beginnerLevel != 0) ShowBeginnerMessageOnce(*state_.ports.dialogs, beginnerMessageShown_);
@@ -199,6 +201,8 @@ ExitOutcome MainScreen::Exit() {
 
   WriteSettingsFiles();
   if (hooks_.storeAnalysisSettings) hooks_.storeAnalysisSettings();
+  // Torqwell's window title may only be in its curve file, which goes now.
+  if (mode == StartMode::kEngineProgram) TorqwellWindowTitle(core);
   std::error_code ignored;
   std::filesystem::remove(core.folder.Path(kTorqwellCurveFile), ignored);
   if (mode == StartMode::kEngineProgram && hooks_.returnToTorqwell) hooks_.returnToTorqwell();

@@ -4,6 +4,7 @@
 #include "core/shipped_data.h"
 #include "core/text_number.h"
 #include "results/history_log.h"
+#include "screens/engine_import.h"
 #include "screens/lap_graph_screen.h"
 #include "screens/results_tips.h"
 
@@ -20,7 +21,9 @@ std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::ti
 ResultsWindow::ResultsWindow(AppState& state, ResultsWindowView& view, ResultsWindowHooks hooks)
     : state_(state), view_(view), hooks_(std::move(hooks)) {}
 
-bool ResultsWindow::TorqwellVisible() const { return IsEngineProgramMode(state_.core.startMode); }
+bool ResultsWindow::TorqwellVisible() const {
+  return StartedByTorqwell(state_.core) && !IsAutomatic(state_.core.startMode);
+}
 
 void ResultsWindow::ShowResults() {
   ResultsState& results = state_.results;

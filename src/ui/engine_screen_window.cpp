@@ -21,6 +21,7 @@
 #include "screens/engine_import.h"
 #include "ui/calc_menu_window.h"
 #include "ui/comments_dialog.h"
+#include "ui/engine_program_window.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
 #include "ui/qt_text.h"
@@ -97,7 +98,8 @@ void EngineScreenWindow::BuildMenus() {
   });
 
   connect(bar->addAction(QStringLiteral("Load from Torqwell")), &QAction::triggered, this, [this] {
-    RunCommand([this] { LoadFromTorqwell(state_, *engine_); });
+    RunCommand(
+        [this] { LoadFromTorqwell(state_, *engine_, [this] { OpenEngineProgramWindow(state_, this); }); });
     RefreshFromModel();
   });
   connect(bar->addAction(QStringLiteral("Comments")), &QAction::triggered, this, [this] {

@@ -295,8 +295,8 @@ void MainWindow::BuildMenus() {
   }
 
   returnToTorqwell_ = menuBar()->addAction(QStringLiteral("Return to Torqwell"));
-  returnToTorqwell_->setEnabled(false);
   returnToTorqwell_->setVisible(false);
+  connect(returnToTorqwell_, &QAction::triggered, this, &MainWindow::ReturnToTorqwell);
   UpdatePreferencesMenu();
 }
 
@@ -459,7 +459,9 @@ std::string MainWindow::Comment() const { return S(comment_->toPlainText()); }
 
 void MainWindow::SetTorqwellCommandsVisible(bool visible) {
   commandButtons_[kCmdTorqwell]->setVisible(visible);
+  commandButtons_[kCmdTorqwell]->setEnabled(visible);
   returnToTorqwell_->setVisible(visible);
+  returnToTorqwell_->setEnabled(visible);
 }
 
 void MainWindow::RefreshSummary() {

@@ -104,6 +104,8 @@ class MainWindow : public QMainWindow, private MainScreenView {
   void WireCommandButtons();
   void WireVehicleAndConditionsButtons();
   void RefreshAfterVehicleChange();
+  // "Torqwell" (command 4) and "Return to Torqwell".
+  void ReturnToTorqwell();
   void ShowDocument(Document document);
   void PrinterSetup();
   std::filesystem::path MediaFolder() const;

@@ -6,9 +6,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "screens/engine_import.h"
 #include "screens/library_windows.h"
+#include "screens/torqwell_exchange.h"
 #include "ui/conditions_screen_window.h"
 #include "ui/corner_jacking_window.h"
+#include "ui/engine_program_window.h"
 #include "ui/engine_screen_window.h"
 #include "ui/file_seek_window.h"
 #include "ui/front_screen_window.h"
@@ -51,9 +54,9 @@ bool MainWindow::CommandAvailable(int index) const {
     case kCmdBestGear:
       return static_cast<bool>(commandHooks_.findBestGearRatio);
     case kCmdMatch:
+    case kCmdTorqwell:  // shown only while Torqwell started this session
       return true;
     default:
-      // The return to Torqwell arrives with the companion exchange.
       return false;
   }
 }
@@ -85,6 +88,7 @@ void MainWindow::WireCommandButtons() {
     StoreComment();
     commands_.FindBestGearRatio();
   });
+  connect(commandButtons_[kCmdTorqwell], &QPushButton::clicked, this, &MainWindow::ReturnToTorqwell);
   connect(commandButtons_[kCmdHelp], &QPushButton::clicked, this, [this] {
     QtTipDisplay tips(*state_.ports.dialogs, this, {menuBar()});
     commands_.Help(&tips, true);
@@ -161,7 +165,14 @@ bool MainWindow::CloseSpecScreen() {
 void MainWindow::RefreshAfterVehicleChange() {
   SetTitle(model_.Title());
   SetComment(state_.core.specs.comments[kKindVehicle]);
+  // A curve loaded from Torqwell makes its Return command appear.
+  SetTorqwellCommandsVisible(StartedByTorqwell(state_.core) && !IsAutomatic(state_.core.startMode));
   RefreshSummary();
+}
+
+void MainWindow::ReturnToTorqwell() {
+  StoreComment();
+  ovw::ReturnToTorqwell(state_, true, [this] { OpenEngineProgramWindow(state_, this); });
 }
 
 void MainWindow::ShowDocument(Document document) {

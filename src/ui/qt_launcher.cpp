@@ -33,8 +33,10 @@ bool QtLauncher::ActivateWindow(const std::string& title) {
   const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
   if (wmctrl.isEmpty() || title.empty()) return false;
   QProcess process;
-  // The title goes as one argument, never through a shell.
-  process.start(wmctrl, {QStringLiteral("-a"), Q(title)});
+  // The title goes as one argument, never through a shell; -F matches it exactly, so a browser
+  // tab or a file name that merely contains it is left alone.
+  process.start(wmctrl, {QStringLiteral("-F"), QStringLiteral("-a"), Q(title)});
+  if (!process.waitForStarted(5000)) return false;
   if (!process.waitForFinished(5000)) {
     process.kill();
     process.waitForFinished(1000);

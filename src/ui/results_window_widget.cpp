@@ -15,8 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "screens/torqwell_exchange.h"
 #include "ui/analyze_suspension_window.h"
 #include "ui/comments_dialog.h"
+#include "ui/engine_program_window.h"
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
 #include "ui/lap_graph_window.h"
@@ -46,8 +48,24 @@ QLabel* LabelBox(QWidget* parent, const char* name, Qt::Alignment align) {
 
 }  // namespace
 
+namespace {
+
+// The window's "Torqwell": back to Torqwell's window, or the switch window when it is gone.
+ResultsWindowHooks TorqwellHooks(AppState& state, QWidget* window) {
+  ResultsWindowHooks hooks;
+  hooks.returnToTorqwell = [&state, window] {
+    ReturnToTorqwell(state, true, [&state, window] { OpenEngineProgramWindow(state, window); });
+  };
+  return hooks;
+}
+
+}  // namespace
+
 ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks links, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), state_(state), links_(std::move(links)), model_(state, *this) {
+    : QMainWindow(parent, Qt::Window),
+      state_(state),
+      links_(std::move(links)),
+      model_(state, *this, TorqwellHooks(state, this)) {
   setObjectName(QStringLiteral("frmDispGrid"));
   setAccessibleName(QStringLiteral("Test Results"));
 
@@ -178,8 +196,8 @@ void ResultsWindowWidget::BuildMenus() {
   connect(help, &QAction::triggered, this,
           [this] { ShowHelpPage(state_.core.folder, *state_.ports.dialogs, kHelpPageResults, this); });
   torqwell_ = menuBar()->addAction(QStringLiteral("Torqwell"));
-  torqwell_->setEnabled(false);
   torqwell_->setVisible(false);
+  connect(torqwell_, &QAction::triggered, this, [this] { model_.TorqwellPressed(); });
 }
 
 QString ResultsWindowWidget::LapTimeText() const { return times_->text(); }
@@ -218,7 +236,10 @@ void ResultsWindowWidget::closeEvent(QCloseEvent* event) {
 
 // ResultsWindowView
 
-void ResultsWindowWidget::SetTorqwellVisible(bool visible) { torqwell_->setVisible(visible); }
+void ResultsWindowWidget::SetTorqwellVisible(bool visible) {
+  torqwell_->setVisible(visible);
+  torqwell_->setEnabled(visible);
+}
 
 void ResultsWindowWidget::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
 

@@ -36,6 +36,29 @@ TEST(StartMode, FolderOptionIsNotReadForSwitches) {
             StartMode::kEngineAutomatic);
 }
 
+TEST(StartMode, OptionsAndTheirValuesAreNotReadForSwitches) {
+  struct Case {
+    std::vector<std::string> arguments;
+    StartMode mode;
+  };
+  const Case cases[] = {
+      {{"-stylesheet", "my/Look.qss"}, StartMode::kNormal},  // "/L" inside the value
+      {{"-style", "/Ed/Motif"}, StartMode::kNormal},
+      {{"-platform", "xcb", "-session", "/Lap/1", "/E"}, StartMode::kEngineProgram},
+      {{"-display", "host:0/M", "/L"}, StartMode::kPitledger},
+      {{"-qwindowtitle", "Ed/Eddie", "/L", "/M"}, StartMode::kPitledgerAutomatic},
+      {{"--folder=/home/Ed/Laps", "/L"}, StartMode::kPitledger},  // the value inside the option
+      {{"-reverse", "/E", "/M"}, StartMode::kEngineAutomatic},    // an option without a value
+      {{"-/E"}, StartMode::kNormal},                              // an option, not a switch
+      {{"/M"}, StartMode::kNormal},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const auto& a : c.arguments) shown += a + " ";
+    EXPECT_EQ(ParseStartMode(SwitchCommandLine(c.arguments)), c.mode) << "arguments: " << shown;
+  }
+}
+
 TEST(StartMode, ModeGroups) {
   EXPECT_TRUE(IsAutomatic(StartMode::kEngineAutomatic));
   EXPECT_TRUE(IsAutomatic(StartMode::kPitledgerAutomatic));

@@ -41,10 +41,14 @@ grep -q '"status": *"ok"' "$tmp/calc.json" || fail "the calculation did not end 
 grep -q '"lap_time": *"14.66' "$tmp/calc.json" || grep -q '"lap_time": *14.66' "$tmp/calc.json" ||
   fail "unexpected lap time: $(grep -o '"lap_time":[^,]*' "$tmp/calc.json")"
 
-run "$prefix/bin/ovalwright" /E /M 2>/dev/null || fail "the installed ovalwright /E /M failed"
+# No companion sent anything, so both automatic modes end with status 1 (no answer written).
+status=0
+run "$prefix/bin/ovalwright" /E /M 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the installed ovalwright /E /M ended with status $status"
 # $XDG_DATA_HOME moves the user's folder.
-run env XDG_DATA_HOME="$tmp/xdg" "$prefix/bin/ovalwright" /L /M 2>/dev/null ||
-  fail "the installed ovalwright /L /M failed"
+status=0
+run env XDG_DATA_HOME="$tmp/xdg" "$prefix/bin/ovalwright" /L /M 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the installed ovalwright /L /M ended with status $status"
 
 snapshot >"$tmp/after"
 diff -u "$tmp/before" "$tmp/after" >&2 || fail "files under the install prefix changed"

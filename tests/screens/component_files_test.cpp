@@ -181,16 +181,19 @@ class LoadFromTorqwellTest : public ComponentFilesTest {
 };
 
 TEST_F(LoadFromTorqwellTest, MissingCurveOffersTorqwell) {
+  int switchOpened = 0;
+  const auto openSwitch = [&switchOpened] { ++switchOpened; };
   dialogs.Answering(Answer::No).Answering(Answer::Yes);
-  EXPECT_FALSE(LoadFromTorqwell(state, *screen));
-  EXPECT_FALSE(LoadFromTorqwell(state, *screen));
-  ASSERT_EQ(dialogs.Shown().size(), 3u);
+  EXPECT_FALSE(LoadFromTorqwell(state, *screen, openSwitch));
+  EXPECT_EQ(switchOpened, 0);
+  EXPECT_FALSE(LoadFromTorqwell(state, *screen, openSwitch));
+  EXPECT_EQ(switchOpened, 1);
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Power Curve Not Found");
   EXPECT_EQ(
       dialogs.Shown()[0].text,
       "Power Curve from Torqwell was not found.\n\nDo you want to start up the Torqwell to create a power curve?");
   EXPECT_EQ(dialogs.Shown()[0].defaultButton, Answer::No);
-  EXPECT_EQ(dialogs.Shown()[2].text, kTorqwellNotStartedText);
   EXPECT_EQ(specs.powerCurve[0].rpm, "5000");
 }
 
@@ -218,6 +221,17 @@ TEST_F(LoadFromTorqwellTest, NotStartedByTorqwellAsksThenImports) {
   dialogs.Answering(Answer::No);  // the summary
   EXPECT_FALSE(LoadFromTorqwell(state, *screen));
   EXPECT_EQ(dialogs.Shown().back().title, kCurveSummaryTitle);
+}
+
+TEST_F(LoadFromTorqwellTest, YesToANewCurveOpensTheSwitchWindowAndLoadsNothing) {
+  WriteCurve();
+  int switchOpened = 0;
+  dialogs.Answering(Answer::Yes);
+  EXPECT_FALSE(LoadFromTorqwell(state, *screen, [&switchOpened] { ++switchOpened; }));
+  EXPECT_EQ(switchOpened, 1);
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(specs.powerCurve[0].rpm, "5000");
+  EXPECT_FALSE(state.core.startedByTorqwell);
 }
 
 TEST_F(LoadFromTorqwellTest, EngineProgramStartImportsAtOnceAndKeepsTheComment) {

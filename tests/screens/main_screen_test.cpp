@@ -441,6 +441,40 @@ TEST(MainScreenExit, EngineProgramModeHandsBackToTorqwell) {
   EXPECT_EQ(f.log, "write;analysis-settings;torqwell;");
 }
 
+TEST(MainScreenExit, TorqwellsTitleIsReadBeforeItsCurveFileGoes) {
+  Fixture f(StartMode::kEngineProgram);
+  f.tmp.Write("ENGCURVE.QVK", "Torqwell - 406 Dirt\r\n406\r\n29.92\r\n60\r\n0\r\n0\r\n");
+  std::string titleAtHandOver;
+  f.hooks.returnToTorqwell = [&f, &titleAtHandOver] { titleAtHandOver = f.state.core.torqwellWindowTitle; };
+  f.dialogs.Answering(Answer::Yes);
+  MainScreen screen(f.state, f.hooks, &f.view, ".");
+  EXPECT_EQ(screen.Exit(), ExitOutcome::kEnd);
+  EXPECT_EQ(titleAtHandOver, "Torqwell - 406 Dirt");
+  EXPECT_FALSE(std::filesystem::exists(f.tmp / "ENGCURVE.QVK"));
+}
+
+TEST(MainScreenStartup, TorqwellCommandsFollowWhoStartedTheSession) {
+  struct Case {
+    StartMode mode;
+    bool curveLoaded;  // a Torqwell curve was loaded on the engine screen in this session
+    bool visible;
+  };
+  const Case cases[] = {
+      {StartMode::kNormal, false, false},
+      {StartMode::kNormal, true, true},
+      {StartMode::kEngineProgram, false, true},
+      {StartMode::kPitledger, false, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.mode);
+    f.state.core.startedByTorqwell = c.curveLoaded;
+    MainScreen screen(f.state, f.hooks, &f.view, ".");
+    screen.Load();
+    screen.Activate();
+    EXPECT_EQ(f.view.torqwellVisible, c.visible) << static_cast<int>(c.mode) << " " << c.curveLoaded;
+  }
+}
+
 TEST(MainScreenExit, PitledgerModeExportsWritesAndEndsWithoutSettings) {
   Fixture f(StartMode::kPitledger);
   f.state.core.specs.changed.vehicle = 1;  // no save question in the Pitledger modes

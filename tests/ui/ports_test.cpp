@@ -1,6 +1,7 @@
 // The Qt ports that can run without a person: printing to a PDF file, the launcher's refusals,
 // and the automatic start of the program without a display.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QPrinter>
 #include <cstdlib>
@@ -42,11 +43,14 @@ TEST(QtLauncher, MissingDocumentAndEmptyTitleAreRefused) {
 TEST(AutomaticStart, RunsWithoutADisplayAndWritesNoSettings) {
   TempFolder tmp;
   tmp.WithShippedData();  // a program folder must hold the shipped data
+  // Nothing was sent by a companion, so there is no answer to give: the status says so.
   for (const char* mode : {"/E /M", "/L /M"}) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
                                 OVW_PROGRAM_DIR + "/ovalwright' --folder '" + tmp.Path().string() + "' " +
                                 mode + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << mode;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << mode;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << mode;
     EXPECT_FALSE(std::filesystem::exists(tmp / "OVWCNFG35.QVK")) << mode;
   }
 }
