@@ -15,18 +15,22 @@
 #include "screens/pitledger_export.h"
 #include "screens/torqwell_exchange.h"
 #include "ui/desktop.h"
+#include "ui/print_command.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: ovalwright [--folder DIR] [/E | /L] [/M]\n"
+         "       ovalwright [--folder DIR] --print FILE --what KIND --pdf OUT.pdf\n"
          "       ovalwright --version\n\n"
          "  --folder DIR   use DIR as the program folder (shipped data, libraries, configuration)\n"
          "  --version      print the version and the commit of this build\n"
          "  --help         show this help\n"
          "  /E             started by the engine program Torqwell\n"
          "  /L             started by the log-book program Pitledger\n"
-         "  /M             with /E or /L: do the automatic job and end, with no window\n";
+         "  /M             with /E or /L: do the automatic job and end, with no window\n"
+         "  --print FILE   print the vehicle FILE to the PDF file OUT.pdf, with no window; KIND is\n"
+         "                 results, worksheet, specs, graph, analysis or suspension\n";
 }
 
 }  // namespace
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
   app.allow_extras();
   ovw::CommonOptions common;
   ovw::AddCommonOptions(app, common);
+  ovw::PrintCommandOptions print;
+  ovw::AddPrintCommandOptions(app, print);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (print.Requested()) return ovw::RunPrintCommand(state, print, argc, argv, std::cerr);
   // An installed program makes the user's folder with its empty libraries on the first start.
   if (state.core.folder.SeparateRoots() && !ovw::CreateUserLibraries(state.core.folder)) {
     std::cerr << "Can't make the user's folder " << state.core.folder.UserRoot().string() << "\n";

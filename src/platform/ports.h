@@ -63,17 +63,53 @@ struct PrintPicture {
   int height = 0;
 };
 
-// A document of pages; a page is lines of text in a fixed-pitch font, with an optional picture
-// (the image of a screen, a graph).
+// A printed sheet; a page is lines of text in a fixed-pitch font, with an optional picture
+// (the image of a screen, a graph). A page made by the paginator (laidOut) sits on the grid of
+// its orientation (PrintGridFor): the font is sized so that every line fits the sheet, the
+// heading lines are bold and the picture fills `pictureLines` lines from `pictureLine` on.
+// Otherwise the picture comes under the lines and lines that do not fit go on a further sheet.
 struct PrintPage {
   std::vector<std::string> lines;
   std::optional<PrintPicture> picture{};
+  bool laidOut = false;
+  std::vector<int> headingLines{};
+  int pictureLine = 0;
+  int pictureLines = 0;
 };
+
+// A piece of a flowing printout. Headings and fixed-pitch lines may break between any two
+// lines; a paragraph is never split (unless it is longer than a page); a table repeats its
+// heading lines on every page it spans and never splits a row; a picture takes the page width
+// and as many lines as its shape needs.
+struct PrintBlock {
+  enum class Kind { Heading, Paragraph, Lines, Table, Picture };
+  Kind kind = Kind::Lines;
+  std::vector<std::string> lines{};
+  std::vector<std::string> tableHeading{};
+  std::vector<std::vector<std::string>> rows{};
+  std::optional<PrintPicture> picture{};
+};
+
+// What the head of every page of a flowing printout names: the program, the vehicle and when
+// it was printed ("12/13/2026  9:05:12 pm").
+struct PrintHeader {
+  std::string program;
+  std::string vehicle;
+  std::string dateTime;
+};
+
+// A document: fixed pages first (each printed as given), then the blocks, laid out in pages
+// with the header and "Page n of m" on each (platform/print_layout.h).
 struct PrintDocument {
   std::string title;
   bool landscape = false;
   std::vector<PrintPage> pages;
+  std::vector<PrintBlock> blocks{};
+  PrintHeader header{};
 };
+
+// How a print ended: on paper (or in the PDF file), cancelled by the racer, or failed.
+enum class PrintResult { Printed, Cancelled, Failed };
 
 class Printer {
  public:
@@ -82,7 +118,9 @@ class Printer {
   virtual bool Available() const { return true; }
   // The printer setup dialog; false when cancelled.
   virtual bool Setup() = 0;
-  virtual bool Print(const PrintDocument& document) = 0;
+  virtual PrintResult Print(const PrintDocument& document) = 0;
+  // Why the last print failed, in the racer's words; empty when nothing more is known.
+  virtual std::string LastFailure() const { return {}; }
 };
 
 // Starting programs and documents, bringing a window to the front.

@@ -34,7 +34,8 @@ class UnattendedPrinter : public Printer {
  public:
   bool Available() const override { return false; }
   bool Setup() override { return false; }
-  bool Print(const PrintDocument&) override { return false; }
+  PrintResult Print(const PrintDocument&) override { return PrintResult::Failed; }
+  std::string LastFailure() const override { return "No printer can be reached."; }
 };
 
 class UnattendedLauncher : public Launcher {

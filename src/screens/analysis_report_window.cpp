@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/text_file.h"
+#include "platform/print_layout.h"
 #include "results/results_display.h"
 
 namespace ovw {
@@ -36,7 +37,9 @@ void AnalyzePerformance(AppState& state, AnalysisReportView& view) {
 }
 
 void PrintAnalysisReport(AppState& state) {
-  state.ports.printer->Print(AnalysisReportPrintout(state, state.results.analysisReport));
+  // A failed print says so; a cancelled one stays silent.
+  PrintAndReport(*state.ports.printer, *state.ports.dialogs,
+                 AnalysisReportPrintout(state, state.results.analysisReport));
 }
 
 bool SaveAnalysisReportCopy(AppState& state) {

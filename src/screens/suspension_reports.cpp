@@ -7,6 +7,7 @@
 
 #include "core/text_file.h"
 #include "platform/ports.h"
+#include "platform/print_layout.h"
 
 namespace ovw {
 
@@ -97,7 +98,7 @@ void OpenReportInEditor(AppState& app, const ShownReport& report) {
     app.ports.dialogs->Message("", "The report could not be opened in a text editor.", Icon::Warning);
 }
 
-void PrintReport(AppState& app, const ShownReport& report) {
+PrintDocument SuspensionReportDocument(const ShownReport& report) {
   PrintDocument doc;
   doc.title = report.title;
   PrintPage page;
@@ -109,7 +110,11 @@ void PrintReport(AppState& app, const ShownReport& report) {
     page.lines.push_back(std::move(line));
   }
   if (!page.lines.empty()) doc.pages.push_back(std::move(page));
-  app.ports.printer->Print(doc);
+  return doc;
+}
+
+void PrintReport(AppState& app, const ShownReport& report) {
+  PrintAndReport(*app.ports.printer, *app.ports.dialogs, SuspensionReportDocument(report));
 }
 
 HandlingRating MainHandlingRating(AppState& app) {

@@ -35,6 +35,8 @@ std::string ReportCopyName(const std::string& vehicleName, const std::string& ti
 void SaveReportCopy(AppState& app, const ShownReport& report);
 void OpenReportInEditor(AppState& app, const ShownReport& report);
 void PrintReport(AppState& app, const ShownReport& report);
+// The report on fixed-pitch pages, as Print hands it to the printer.
+PrintDocument SuspensionReportDocument(const ShownReport& report);
 
 // The main window's line 5 ('Transition' Handling Rating) from the specs as they are.
 HandlingRating MainHandlingRating(AppState& app);

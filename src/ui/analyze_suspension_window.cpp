@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_tips.h"
+#include "platform/print_layout.h"
 #include "screens/print_comment.h"
 #include "ui/help_window.h"
 #include "ui/picture_view.h"
@@ -264,7 +265,7 @@ void AnalyzeSuspensionWindow::PrintWindow() {
   document.title = "Analyze Suspension";
   document.landscape = true;
   document.pages.push_back(std::move(page));
-  app_.ports.printer->Print(document);
+  PrintAndReport(*app_.ports.printer, *app_.ports.dialogs, document);
 }
 
 void AnalyzeSuspensionWindow::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,7 @@
 
 #include "core/help_tips.h"
 #include "core/text_file.h"
+#include "platform/print_layout.h"
 #include "screens/print_comment.h"
 #include "ui/help_window.h"
 #include "ui/qt_printer.h"
@@ -329,7 +330,7 @@ void CalcMenuWindow::PrintMenu() {
   PrintDocument document;
   document.title = menu_.Title();
   document.pages.push_back(page);
-  state_.ports.printer->Print(document);
+  PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document);
 }
 
 }  // namespace ovw

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_tips.h"
+#include "platform/print_layout.h"
 #include "screens/main_summary.h"
 #include "screens/print_comment.h"
 #include "ui/calc_menu_window.h"
@@ -682,7 +683,7 @@ void FrontScreenWindow::PrintScreen(bool worksheet) {
   document.landscape = true;
   document.pages.push_back(
       RenderPage(front_->PrintComments(*comment, worksheet, state_.ports.clock), worksheet));
-  state_.ports.printer->Print(document);
+  PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document);
 }
 
 PrintPage FrontScreenWindow::RenderPage(const std::string& comments, bool worksheet) {

@@ -15,9 +15,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/print_layout.h"
 #include "results/results_display.h"
 #include "screens/lap_calculation.h"
+#include "screens/print_options.h"
 #include "ui/help_window.h"
+#include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 
 namespace ovw {
@@ -98,9 +101,10 @@ HistoryWindowWidget::HistoryWindowWidget(AppState& state, std::function<void()> 
   QAction* clear = menuBar()->addAction(QStringLiteral("Clear (erase) History   "));
   connect(clear, &QAction::triggered, this, [this] { model_.ClearHistory(); });
   QMenu* print = menuBar()->addMenu(QStringLiteral("Print   "));
-  // Printing arrives with the print options; the commands are there to be seen.
-  print->addAction(QStringLiteral("Print History"))->setEnabled(false);
-  print->addAction(QStringLiteral("Windows Printer Setup"))->setEnabled(false);
+  connect(print->addAction(QStringLiteral("Print History")), &QAction::triggered, this,
+          [this] { PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, HistoryPrintout(state_)); });
+  connect(print->addAction(QStringLiteral("Windows Printer Setup")), &QAction::triggered, this,
+          [this] { RunPrinterSetup(*state_.ports.printer, state_.core.config.printerOrientation); });
   if (fromGraphScreen) {
     QAction* graphThese = menuBar()->addAction(QStringLiteral("Graph These Tests   "));
     connect(graphThese, &QAction::triggered, this, [this] { model_.GraphTests(0); });

@@ -25,6 +25,7 @@
 #include "core/help_pages.h"
 #include "core/help_tips.h"
 #include "core/text_number.h"
+#include "platform/print_layout.h"
 #include "ui/graph_export.h"
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
@@ -567,7 +568,7 @@ bool LapGraphWindow::PrintGraph(bool colour) {
   Picture screen;
   graph_.LayOut(canvas_->width(), canvas_->height(), screen);
   QApplication::restoreOverrideCursor();
-  return state_.ports.printer->Print(document);
+  return PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document) == PrintResult::Printed;
 }
 
 // ---- Graph Scales

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "platform/print_layout.h"
 #include "screens/main_screen_texts.h"
 #include "ui/calc_menu_window.h"
 #include "ui/comment_box.h"
@@ -544,7 +545,7 @@ CriticalProblemAnswer MainWindow::ShowCriticalProblem(const std::string& title, 
     page.lines.push_back("");
     for (auto& line : WrapForPrinting(text, 90)) page.lines.push_back(line);
     document.pages.push_back(page);
-    state_.ports.printer->Print(document);
+    PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document);
   });
   connect(stop, &QPushButton::clicked, &dialog, [&] {
     answer = CriticalProblemAnswer::kStopProgram;

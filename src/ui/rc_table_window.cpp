@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/print_layout.h"
 #include "ui/calc_menu_window.h"
 #include "ui/qt_text.h"
 #include "ui/table_graph_window.h"
@@ -189,7 +190,7 @@ void RcTableWindow::SelectionChanged(int g) {
 void RcTableWindow::PrintTable() {
   std::optional<std::string> comment = model_.AskReportComment();
   if (!comment) return;
-  state_.ports.printer->Print(model_.PrintGrids(*comment));
+  PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, model_.PrintGrids(*comment));
 }
 
 void RcTableWindow::Back() {

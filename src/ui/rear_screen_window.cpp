@@ -16,6 +16,7 @@
 
 #include "core/help_tips.h"
 #include "files/saving.h"
+#include "platform/print_layout.h"
 #include "screens/library_windows.h"
 #include "screens/main_summary.h"
 #include "ui/comments_dialog.h"
@@ -296,7 +297,7 @@ void RearScreenWindow::PrintScreen(bool worksheet) {
   document.landscape = true;
   document.pages.push_back(
       RenderPage(rear_->PrintComments(worksheet, state_.ports.clock), *comment, worksheet));
-  state_.ports.printer->Print(document);
+  PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document);
 }
 
 PrintPage RearScreenWindow::RenderPage(const std::string& comments, const std::string& typed,

@@ -22,6 +22,8 @@
 #include "ui/help_window.h"
 #include "ui/history_window_widget.h"
 #include "ui/lap_graph_window.h"
+#include "ui/print_options_window.h"
+#include "ui/qt_printer.h"
 #include "ui/qt_text.h"
 #include "ui/tip_window.h"
 
@@ -82,7 +84,9 @@ ResultsWindowWidget::ResultsWindowWidget(AppState& state, ResultsWindowLinks lin
   QPushButton* back = button("Back", true);
   graphButton_ = button("Graph", true);
   connect(graphButton_, &QPushButton::clicked, this, [this] { model_.GraphPressed(); });
-  button("Print", false);
+  QPushButton* print = button("Print", true);
+  connect(print, &QPushButton::clicked, this,
+          [this] { PrintOptionsWindow::Open(state_, PrintOptionsStart::kResults, this); });
   QPushButton* suspension = button("Analyze Suspension", true);
   connect(suspension, &QPushButton::clicked, this, [this] { AnalyzeSuspension(); });
   QPushButton* perf = button("Analyze Perf", true);
@@ -162,10 +166,18 @@ void ResultsWindowWidget::BuildMenus() {
   connect(graph, &QAction::triggered, this, [this] { model_.GraphPressed(); });
 
   QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
-  for (const char* item :
-       {"Print Results", "Print Blank Worksheet", "Program Printer Setup", "Windows Printer Setup"}) {
-    print->addAction(QString::fromUtf8(item))->setEnabled(false);
+  const std::pair<const char*, PrintOptionsStart> opens[] = {
+      {"Print Results", PrintOptionsStart::kResults},
+      {"Print Blank Worksheet", PrintOptionsStart::kWorksheet},
+      {"Program Printer Setup", PrintOptionsStart::kSetup}};
+  for (const auto& [item, start] : opens) {
+    QAction* a = print->addAction(QString::fromUtf8(item));
+    connect(a, &QAction::triggered, this,
+            [this, start = start] { PrintOptionsWindow::Open(state_, start, this); });
+    if (start == PrintOptionsStart::kSetup) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
   }
+  connect(print->addAction(QStringLiteral("Windows Printer Setup")), &QAction::triggered, this,
+          [this] { RunPrinterSetup(*state_.ports.printer, state_.core.config.printerOrientation); });
   QAction* suspension = menuBar()->addAction(QStringLiteral("Analyze &Suspension"));
   suspension->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   connect(suspension, &QAction::triggered, this, [this] { AnalyzeSuspension(); });

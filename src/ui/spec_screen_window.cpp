@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_tips.h"
+#include "platform/print_layout.h"
 #include "screens/print_comment.h"
 #include "ui/calc_menu_window.h"
 #include "ui/help_box.h"
@@ -351,7 +352,7 @@ void SpecScreenWindow::Print(const std::string& componentComment) {
   document.title = model_.Title();
   document.landscape = true;
   document.pages.push_back(RenderForPrint(footer));
-  state_.ports.printer->Print(document);
+  PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document);
 }
 
 PrintPage SpecScreenWindow::RenderForPrint(const std::string& footer) {

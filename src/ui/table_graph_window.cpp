@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/help_pages.h"
+#include "platform/print_layout.h"
 #include "screens/lap_graph_screen.h"
 #include "ui/graph_export.h"
 #include "ui/help_window.h"
@@ -118,10 +119,11 @@ bool TableGraphWindow::SaveGraph(const QString& path) {
 }
 
 bool TableGraphWindow::PrintGraph(bool colour) {
-  return state_.ports.printer->Print(
+  const PrintDocument document =
       GraphPrintDocument(GraphPageLandscape(state_), [this, colour](double w, double h, Picture& page) {
         LayOutTableGraph(graph_, options_, w, h, colour, page);
-      }));
+      });
+  return PrintAndReport(*state_.ports.printer, *state_.ports.dialogs, document) == PrintResult::Printed;
 }
 
 TableGraphWindow* ShowTableGraph(AppState& state, RcGraph graph, QWidget* parent) {

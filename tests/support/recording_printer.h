@@ -10,10 +10,12 @@ namespace ovw::test {
 class RecordingPrinter : public Printer {
  public:
   bool Setup() override { return true; }
-  bool Print(const PrintDocument& document) override {
+  PrintResult Print(const PrintDocument& document) override {
     documents.push_back(document);
-    return true;
+    return result;
   }
+  // What every print answers: a test sets Cancelled or Failed to see the caller's answer.
+  PrintResult result = PrintResult::Printed;
   std::vector<PrintDocument> documents;
 };
 

@@ -94,16 +94,12 @@ TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   EXPECT_TRUE(results->NotesCaption().startsWith(QStringLiteral("Notes Summary:  ")));
   EXPECT_TRUE(results->NotesCaption().endsWith(QStringLiteral(".  Click on Notes for more Details.")));
 
-  // Not yet part of the program: visible, greyed.
-  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Suspension"))->isEnabled());
-  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Graph"))->isEnabled());
-  for (const char* caption : {"Print"}) {
+  // Every command of the results window is part of the program now.
+  for (const char* caption : {"Analyze Suspension", "Graph", "Print", "Analyze Perf"}) {
     QPushButton* b = ButtonCaptioned(*results, QString::fromUtf8(caption));
     ASSERT_NE(b, nullptr) << caption;
-    EXPECT_FALSE(b->isEnabled()) << caption;
+    EXPECT_TRUE(b->isEnabled()) << caption;
   }
-  ASSERT_NE(ButtonCaptioned(*results, QStringLiteral("Analyze Perf")), nullptr);
-  EXPECT_TRUE(ButtonCaptioned(*results, QStringLiteral("Analyze Perf"))->isEnabled());
 
   ButtonCaptioned(*results, QStringLiteral("Back"))->click();
   EXPECT_FALSE(results->isVisible());
