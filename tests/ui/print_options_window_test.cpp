@@ -99,8 +99,9 @@ TEST(PrintOptionsWindow, EnterPrintsEscCancelsAndEveryControlIsNamed) {
     EXPECT_FALSE(window.Content(0)->isChecked());
     for (int s = 0; s < kPrintScreenCount; ++s) EXPECT_TRUE(window.Worksheet(s)->isChecked());
     for (QWidget* w : window.findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus)
+      if (w->focusPolicy() & Qt::TabFocus) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+      }
     }
     window.show();
     test::Settle();
