@@ -21,23 +21,7 @@ struct RecordingView : AnalysisReportView {
   std::vector<std::string> reports;
 };
 
-struct App {
-  test::TempFolder temp;
-  AppState app;
-  test::ScriptedDialogs dialogs;
-  test::CountingProgress progress;
-  test::FixedClock clock;
-  test::FakeFileDialogs fileDialogs;
-  App() {
-    temp.WithShippedData();
-    app.core.folder = ProgramFolder(temp.Path());
-    app.ports.dialogs = &dialogs;
-    app.ports.progress = &progress;
-    app.ports.clock = &clock;
-    app.ports.fileDialogs = &fileDialogs;
-    test::FillLateModel(app.core.specs);
-  }
-};
+using App = test::LateModelApp;
 
 TEST(AnalyzePerformance, ReportOfTheLastLapWithTheNoticeFirst) {
   App a;

@@ -11,22 +11,7 @@ namespace ovw {
 
 namespace {
 
-struct App {
-  test::TempFolder temp;
-  AppState app;
-  test::ScriptedDialogs dialogs;
-  test::CountingProgress progress;
-  test::FixedClock clock;
-  test::FakeFileDialogs fileDialogs;
-  App() {
-    temp.WithShippedData();
-    app.core.folder = ProgramFolder(temp.Path());
-    app.ports.dialogs = &dialogs;
-    app.ports.progress = &progress;
-    app.ports.clock = &clock;
-    app.ports.fileDialogs = &fileDialogs;
-    test::FillLateModel(app.core.specs);
-  }
+struct App : test::LateModelApp {
   CalculationOutcome Calculate() { return AppLapCalculation(app).CalculateLapTimes(); }
   const HistoryEntry& Entry(int k) const { return app.history.log.entries[k]; }
 };

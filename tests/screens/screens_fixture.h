@@ -12,6 +12,7 @@
 
 #include "core/help_tips.h"
 #include "screens/app_state.h"
+#include "support/lap_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -94,6 +95,27 @@ class ScreensTest : public ::testing::Test {
     state.ports.fileDialogs = &fileDialogs;
   }
   std::filesystem::path P(const std::string& rel) const { return tmp.Path() / rel; }
+};
+
+// The program state over a temporary folder with the shipped data and the example late model in
+// the spec store, ready for a lap calculation: scripted dialogs, a progress that counts, a clock
+// that stands still and file dialogs the test answers.
+struct LateModelApp {
+  TempFolder temp;
+  AppState app;
+  ScriptedDialogs dialogs;
+  CountingProgress progress;
+  FixedClock clock;
+  FakeFileDialogs fileDialogs;
+  LateModelApp() {
+    temp.WithShippedData();
+    app.core.folder = ProgramFolder(temp.Path());
+    app.ports.dialogs = &dialogs;
+    app.ports.progress = &progress;
+    app.ports.clock = &clock;
+    app.ports.fileDialogs = &fileDialogs;
+    FillLateModel(app.core.specs);
+  }
 };
 
 }  // namespace ovw::test
