@@ -8,6 +8,7 @@
 #include "core/spec_slots.h"
 #include "core/text_file.h"
 #include "core/text_number.h"
+#include "platform/print_layout.h"
 
 namespace ovw {
 
@@ -16,31 +17,12 @@ namespace {
 constexpr char kLineBreak[] = "\r\n";
 // A line of the report stays within this many characters, so nothing runs off a printed page
 // in either orientation.
-constexpr size_t kReportColumns = 74;
+constexpr int kReportColumns = 74;
 constexpr size_t kHeaderColumn = 62;
 
 // Longest paragraph taken from one file, in lines.
 constexpr int kParagraphLines = 40;
 constexpr int kShortParagraphLines = 20;
-
-// Breaks a long line at blanks into lines of at most kReportColumns characters (a word longer
-// than that stands on a line of its own).
-std::vector<std::string> WrapLine(const std::string& line) {
-  std::vector<std::string> out;
-  std::string rest = line;
-  while (rest.size() > kReportColumns) {
-    size_t cut = rest.rfind(' ', kReportColumns);
-    if (cut == std::string::npos || cut == 0) {
-      cut = rest.find(' ', kReportColumns);
-      if (cut == std::string::npos) break;
-    }
-    out.push_back(rest.substr(0, cut));
-    const size_t next = rest.find_first_not_of(' ', cut);
-    rest = next == std::string::npos ? std::string() : rest.substr(next);
-  }
-  if (!rest.empty() || out.empty()) out.push_back(rest);
-  return out;
-}
 
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -85,7 +67,7 @@ class ReportWriter {
     report_.text += kLineBreak;
     bool first = true;
     for (const std::string& line : SplitLines(note)) {
-      for (const std::string& part : WrapLine(line)) {
+      for (const std::string& part : WrapText(line, kReportColumns)) {
         if (!first) report_.text += kLineBreak;
         report_.text += part;
         first = false;
@@ -108,7 +90,7 @@ class ReportWriter {
     if (lines.empty()) return;
     int count = 0;
     for (const std::string& line : lines) {
-      for (const std::string& part : WrapLine(line)) {
+      for (const std::string& part : WrapText(line, kReportColumns)) {
         report_.text += kLineBreak;
         report_.text += part;
         ++count;

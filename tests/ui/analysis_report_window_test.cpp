@@ -12,9 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "lap_window_fixture.h"
 #include "results/results_display.h"
-#include "support/lap_fixture.h"
-#include "support/recording_printer.h"
 #include "ui/main_window.h"
 #include "ui/qt_progress.h"
 #include "ui/results_controller.h"
@@ -65,34 +64,13 @@ class NoticeCloser {
   QTimer timer_;
 };
 
-struct ReportFixture {
-  test::TempFolder tmp;
-  test::ScriptedDialogs dialogs;
-  QtProgress progress;
-  test::FixedClock clock;
-  test::RecordingPrinter printer;
+struct ReportFixture : test::LapWindowFixture {
   SaveAs files{(tmp / "copies/Late Model report").string()};
-  AppState state;
   ReportFixture() {
-    tmp.WithShippedData();
     std::filesystem::create_directories(tmp / "copies");
-    state.core.folder = ProgramFolder(tmp.Path());
-    state.ports.dialogs = &dialogs;
-    state.ports.progress = &progress;
-    state.ports.clock = &clock;
-    state.ports.printer = &printer;
     state.ports.fileDialogs = &files;
-    test::FillLateModel(state.core.specs);
-    state.core.specs.SetText(kMenuConditions, 5, "6");
   }
 };
-
-QPushButton* Button(QWidget& w, const char* caption) {
-  for (auto* b : w.findChildren<QPushButton*>()) {
-    if (b->text() == QString::fromUtf8(caption)) return b;
-  }
-  return nullptr;
-}
 
 TEST(AnalysisReportWindow, AnalyzePerfShowsTheNoticeOnceThenTheReport) {
   ReportFixture f;
@@ -101,7 +79,7 @@ TEST(AnalysisReportWindow, AnalyzePerfShowsTheNoticeOnceThenTheReport) {
   w.CommandButtonAt(kCmdCalculate)->click();
   ResultsWindowWidget* results = w.findChild<ResultsController*>()->Results();
   ASSERT_NE(results, nullptr);
-  QPushButton* perf = Button(*results, "Analyze Perf");
+  QPushButton* perf = test::ButtonCaptioned(*results, QStringLiteral("Analyze Perf"));
   ASSERT_NE(perf, nullptr);
   ASSERT_TRUE(perf->isEnabled());
   QAction* menu = nullptr;
@@ -148,7 +126,7 @@ TEST(AnalysisReportWindow, AnalyzePerfShowsTheNoticeOnceThenTheReport) {
   EXPECT_EQ(notice.shown, 2);
 
   // Print: the report's pages with their header lines.
-  Button(*report, "Print")->click();
+  test::ButtonCaptioned(*report, QStringLiteral("Print"))->click();
   ASSERT_EQ(f.printer.documents.size(), 1u);
   const PrintDocument& doc = f.printer.documents[0];
   const ReportPages& pages = f.state.results.analysisReport.pages;
@@ -160,7 +138,7 @@ TEST(AnalysisReportWindow, AnalyzePerfShowsTheNoticeOnceThenTheReport) {
   EXPECT_EQ(doc.pages.back().lines.back(), "End of Analysis Report");
 
   // Save a Copy: the report as a text file, ".txt" added.
-  Button(*report, "Save a Copy...")->click();
+  test::ButtonCaptioned(*report, QStringLiteral("Save a Copy..."))->click();
   EXPECT_EQ(f.tmp.Read("copies/Late Model report.txt"), f.state.results.analysisReport.text + "\r\n");
 
   // The next lap run closes the report: it speaks of the run before.

@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/lap_fixture.h"
-#include "support/recording_printer.h"
+#include "lap_window_fixture.h"
 #include "tip_closer.h"
 #include "ui/lap_graph_window.h"
 #include "ui/main_window.h"
@@ -24,34 +23,8 @@
 namespace ovw {
 namespace {
 
-using test::ScriptedDialogs;
-using test::TempFolder;
-
-struct GraphFixture {
-  TempFolder tmp;
-  ScriptedDialogs dialogs;
-  QtProgress progress;
-  test::FixedClock clock;
-  test::RecordingPrinter printer;
-  AppState state;
-  GraphFixture() {
-    tmp.WithShippedData();
-    state.core.folder = ProgramFolder(tmp.Path());
-    state.ports.dialogs = &dialogs;
-    state.ports.progress = &progress;
-    state.ports.clock = &clock;
-    state.ports.printer = &printer;
-    test::FillLateModel(state.core.specs);
-    state.core.specs.SetText(kMenuConditions, 5, "6");
-  }
-};
-
-QPushButton* ButtonCaptioned(QWidget& w, const QString& caption) {
-  for (auto* b : w.findChildren<QPushButton*>()) {
-    if (b->text() == caption) return b;
-  }
-  return nullptr;
-}
+using GraphFixture = test::LapWindowFixture;
+using test::ButtonCaptioned;
 
 // Calculates a lap on the main window and opens its graph from the results window.
 LapGraphWindow* OpenGraph(MainWindow& w) {

@@ -16,8 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "lap_window_fixture.h"
 #include "results/results_state.h"
-#include "support/lap_fixture.h"
 #include "tip_closer.h"
 #include "ui/history_window_widget.h"
 #include "ui/main_window.h"
@@ -28,33 +28,8 @@
 namespace ovw {
 namespace {
 
-using test::ScriptedDialogs;
-using test::TempFolder;
-
-struct CalcFixture {
-  TempFolder tmp;
-  ScriptedDialogs dialogs;
-  QtProgress progress;
-  test::FixedClock clock;
-  AppState state;
-  CalcFixture() {
-    tmp.WithShippedData();
-    state.core.folder = ProgramFolder(tmp.Path());
-    state.ports.dialogs = &dialogs;
-    state.ports.progress = &progress;
-    state.ports.clock = &clock;
-    test::FillLateModel(state.core.specs);
-    // "Show Data" every 0.25 s: plenty of rows, so no suggestion to show more.
-    state.core.specs.SetText(kMenuConditions, 5, "6");
-  }
-};
-
-QPushButton* ButtonCaptioned(QWidget& w, const QString& caption) {
-  for (auto* b : w.findChildren<QPushButton*>()) {
-    if (b->text() == caption) return b;
-  }
-  return nullptr;
-}
+using CalcFixture = test::LapWindowFixture;
+using test::ButtonCaptioned;
 
 TEST(ResultsWindowWidget, CalculateFromMainWindowOpensFilledResults) {
   CalcFixture f;
