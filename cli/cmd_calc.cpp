@@ -47,8 +47,8 @@ int Calc::Run(const CommandContext& ctx) {
   std::optional<FolderLock> lock;
   if (history) {
     const std::string folderName = app.core.folder.UserRoot().string();
-    bool busy = false;
-    if (!FolderLock::TryAcquire(app.core.folder.Path(kDesktopLockFileName), &busy) && busy) {
+    // Only looked at, never taken: parallel runs must not take each other for the desktop.
+    if (FolderLock::HeldElsewhere(app.core.folder.Path(kDesktopLockFileName))) {
       std::cerr << "The program folder " << folderName
                 << " is open in the Ovalwright desktop program, which keeps its History Log: close it, or "
                    "calculate without --history.\n";

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace ovw {
 
@@ -61,6 +63,26 @@ std::optional<FolderLock> FolderLock::TryAcquire(const std::filesystem::path& lo
     return std::nullopt;
   }
   return FolderLock(fd);
+}
+
+std::optional<FolderLock> FolderLock::TryAcquirePatiently(const std::filesystem::path& lockFile,
+                                                          int patienceMs, bool* busy, std::string* error) {
+  constexpr int kPauseMs = 20;
+  for (int waited = 0;; waited += kPauseMs) {
+    bool held = false;
+    std::optional<FolderLock> lock = TryAcquire(lockFile, &held, error);
+    if (busy) *busy = held;
+    if (lock || !held || waited >= patienceMs) return lock;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+  }
+}
+
+bool FolderLock::HeldElsewhere(const std::filesystem::path& lockFile) {
+  const int fd = OpenLockFile(lockFile, nullptr);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 }  // namespace ovw

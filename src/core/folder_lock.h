@@ -31,6 +31,14 @@ class FolderLock {
   // opened (busy tells which).
   static std::optional<FolderLock> TryAcquire(const std::filesystem::path& lockFile, bool* busy = nullptr,
                                               std::string* error = nullptr);
+  // As TryAcquire, but a lock that is busy is asked for again for up to patienceMs before the
+  // answer is busy: another program's HeldElsewhere look holds it for a moment only.
+  static std::optional<FolderLock> TryAcquirePatiently(const std::filesystem::path& lockFile, int patienceMs,
+                                                       bool* busy = nullptr, std::string* error = nullptr);
+  // Whether another program holds the lock on lockFile, without taking it: the look shares the
+  // file with other lookers, so any number of them at once never see each other as the holder.
+  // False when the lock file cannot be opened.
+  static bool HeldElsewhere(const std::filesystem::path& lockFile);
 
  private:
   explicit FolderLock(int fd) : fd_(fd) {}

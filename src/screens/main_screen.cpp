@@ -105,7 +105,9 @@ ActivationOutcome MainScreen::FirstActivation() {
     // One desktop program per folder: a second one would write its own settings and history
     // over the first one's at exit.
     bool busy = false;
-    desktopLock_ = FolderLock::TryAcquire(core.folder.Path(kDesktopLockFileName), &busy);
+    // A command-line run looking whether the desktop is open holds the lock for a moment only.
+    constexpr int kPatienceMs = 200;
+    desktopLock_ = FolderLock::TryAcquirePatiently(core.folder.Path(kDesktopLockFileName), kPatienceMs, &busy);
     if (!desktopLock_ && busy) {
       dialogs.Message("", FolderInUseText(core.folder.UserRoot().string()), Icon::Critical);
       return ActivationOutcome::kStopProgram;

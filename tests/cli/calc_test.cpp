@@ -295,7 +295,7 @@ TEST(CliCalc, ParallelHistoryRunsKeepEveryEntryWithItsOwnTestFile) {
     const auto file = f.Vehicle("Car " + std::to_string(i) + ".QVK",
                                 [i](SpecStore& s) { s.SetText(5, 8, std::to_string(1320 + 40 * i)); });
     script += std::string(OVW_CLI) + " --folder " + Quote(f.temp.Path()) + " calc " + Quote(file) +
-              " --history >/dev/null 2>&1 || echo failed & ";
+              " --history 2>&1 >/dev/null || echo failed & ";
   }
   script += "wait";
   FILE* pipe = popen(script.c_str(), "r");
@@ -305,7 +305,7 @@ TEST(CliCalc, ParallelHistoryRunsKeepEveryEntryWithItsOwnTestFile) {
   size_t n;
   while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) said.append(buf.data(), n);
   pclose(pipe);
-  EXPECT_EQ(said, "");
+  EXPECT_EQ(said, "");  // a failed run says why here
 
   const auto config = ReadConfigFile(f.temp / "OVWCNFG35.QVK").config;
   std::set<std::string> letters, lengths;
