@@ -36,12 +36,18 @@ int SlotOf(int menu, int spec) {
   return MenuBase(menu) + spec;
 }
 
-bool PickListFlag(int slot) {
-  for (const auto& p : kPickLists) {
-    if (MenuBase(p.menu) + p.spec == slot) return true;
-  }
-  return false;
-}
+namespace {
+
+// Which slots are pick-lists, by slot: the input checks ask for every spec of every run.
+constexpr std::array<bool, kSpecSlotCount> kPickListSlots = [] {
+  std::array<bool, kSpecSlotCount> flags{};
+  for (const auto& p : kPickLists) flags[MenuBase(p.menu) + p.spec] = true;
+  return flags;
+}();
+
+}  // namespace
+
+bool PickListFlag(int slot) { return slot >= 0 && slot < kSpecSlotCount && kPickListSlots[slot]; }
 
 bool IsPickList(int menu, int spec) {
   int slot = SlotOf(menu, spec);
@@ -68,7 +74,7 @@ int& ChangedFlags::ForKind(int kind) {
   }
 }
 
-SpecStore::SpecStore() = default;
+SpecStore::SpecStore() { picks_.fill(-1); }
 
 const std::string& SpecStore::Text(int menu, int spec) const {
   int slot = SlotOf(menu, spec);
@@ -81,7 +87,7 @@ const std::string& SpecStore::Slot(int slot) const {
 
 void SpecStore::SetSlot(int slot, std::string text) {
   OVW_ASSERT(slot >= 0 && slot < kSpecSlotCount, "spec slot outside the store");
-  slots_[slot] = std::move(text);
+  Store(slot, std::move(text));
 }
 
 namespace {
@@ -93,14 +99,24 @@ int PickIndexOf(const std::string& text) {
 
 }  // namespace
 
-double SpecStore::Value(SpecSlot slot) const { return NumericValue(Text(slot)); }
-double SpecStore::Value(int menu, int spec) const { return NumericValue(Text(menu, spec)); }
-int SpecStore::PickIndex(SpecSlot slot) const { return PickIndexOf(Text(slot)); }
-int SpecStore::PickIndex(int menu, int spec) const { return PickIndexOf(Text(menu, spec)); }
+void SpecStore::Store(int slot, std::string text) {
+  values_[slot] = NumericValue(text);
+  picks_[slot] = PickIndexOf(text);
+  slots_[slot] = std::move(text);
+}
+
+double SpecStore::Value(int menu, int spec) const {
+  const int slot = SlotOf(menu, spec);
+  return slot < 0 ? NumericValue(kEmpty) : values_[slot];
+}
+int SpecStore::PickIndex(int menu, int spec) const {
+  const int slot = SlotOf(menu, spec);
+  return slot < 0 ? PickIndexOf(kEmpty) : picks_[slot];
+}
 
 void SpecStore::ClearVehicle() {
   for (int slot = 0; slot < MenuBase(kMenuConditions); ++slot) {
-    slots_[slot] = PickListFlag(slot) ? "-1" : "";
+    Store(slot, PickListFlag(slot) ? "-1" : "");
   }
   powerCurve = PowerCurveTable{};
   comments = {};

@@ -71,11 +71,12 @@ class SpecStore {
   SpecStore();
 
   const std::string& Text(SpecSlot slot) const { return slots_[slot.Index()]; }
-  void SetText(SpecSlot slot, std::string text) { slots_[slot.Index()] = std::move(text); }
-  // Numeric value by the one conversion every calculation uses.
-  double Value(SpecSlot slot) const;
+  void SetText(SpecSlot slot, std::string text) { Store(slot.Index(), std::move(text)); }
+  // Numeric value by the one conversion every calculation uses. Worked out when the text is
+  // set, so a calculation reads the specs without turning text into numbers again.
+  double Value(SpecSlot slot) const { return values_[slot.Index()]; }
   // Pick-list index: nearest integer to the numeric value; -1 when empty.
-  int PickIndex(SpecSlot slot) const;
+  int PickIndex(SpecSlot slot) const { return picks_[slot.Index()]; }
   bool IsBlank(SpecSlot slot) const { return Text(slot).empty(); }
 
   // By numbers, for code that walks a menu spec by spec. Reading a spec outside its menu gives
@@ -112,7 +113,12 @@ class SpecStore {
   std::string DisplayName(int kind) const;
 
  private:
+  // Every text goes in here, with its value and pick-list index beside it.
+  void Store(int slot, std::string text);
+
   std::array<std::string, kSpecSlotCount> slots_{};
+  std::array<double, kSpecSlotCount> values_{};
+  std::array<int, kSpecSlotCount> picks_{};
 };
 
 // The result fields of the front screen that File, New leaves in the store (their displays are

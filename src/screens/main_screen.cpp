@@ -107,7 +107,8 @@ ActivationOutcome MainScreen::FirstActivation() {
     bool busy = false;
     // A command-line run looking whether the desktop is open holds the lock for a moment only.
     constexpr int kPatienceMs = 200;
-    desktopLock_ = FolderLock::TryAcquirePatiently(core.folder.Path(kDesktopLockFileName), kPatienceMs, &busy);
+    desktopLock_ =
+        FolderLock::TryAcquirePatiently(core.folder.Path(kDesktopLockFileName), kPatienceMs, &busy);
     if (!desktopLock_ && busy) {
       dialogs.Message("", FolderInUseText(core.folder.UserRoot().string()), Icon::Critical);
       return ActivationOutcome::kStopProgram;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/text_number.h"
@@ -34,14 +36,44 @@ double TransitionDistance(double brakeFactor, double straightEstimateFt, double 
   return 0.8 * m;
 }
 
+namespace {
+
+// The double next to d by `steps` representable values (d positive and finite).
+double Nudge(double d, int64_t steps) {
+  int64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  bits += steps;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+// A length sqrt(a^2 + b^2) for a value that is stored in single precision through `store`.
+// std::hypot is several times slower than the square root and lies within an ulp of the true
+// length, as the square root does within two; when every length within eight ulps stores as the
+// same float, the square root stores exactly what hypot would. Otherwise, and where squares
+// could overflow or underflow, hypot decides.
+template <typename Store>
+float StoredLength(double a, double b, Store store) {
+  const double d = std::sqrt(a * a + b * b);
+  if (d > 1e-150 && d < 1e150) {
+    const float low = store(Nudge(d, -8));
+    if (low == store(Nudge(d, 8))) return low;
+  }
+  return store(std::hypot(a, b));
+}
+
+}  // namespace
+
 // Distances and radii live in single precision, like the model they fill: each step is computed
 // in double and rounded as it is stored, so the running sums carry the same rounding.
 TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   TurnModel model;
   const int n = std::clamp(pointCount | 1, 3, kTurnPointCount);
   const int mid = (n + 1) / 2;
-  std::array<double, kTurnPointCount + 2> x{}, y{};
-  std::array<float, kTurnPointCount + 2> s{};
+  // Every point 1..n of these is written before it is read.
+  std::array<double, kTurnPointCount + 2> x, y;
+  std::array<float, kTurnPointCount + 2> s;
+  s[0] = 0;
   const double dx = std::fabs(2 * x0 / (n - 1));
   x[1] = x0;
   for (int i = 2; i < mid; ++i) x[i] = x[i - 1] + dx;
@@ -54,14 +86,16 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   // The arc starts from the origin as a predecessor of point 1; the cut removes that offset.
   double px = 0, py = 0;
   for (int i = 1; i <= n; ++i) {
-    s[i] = static_cast<float>(s[i - 1] + std::hypot(x[i] - px, y[i] - py));
+    const double before = s[i - 1];
+    s[i] = StoredLength(x[i] - px, y[i] - py,
+                        [before](double step) { return static_cast<float>(before + step); });
     px = x[i];
     py = y[i];
   }
 
   // Keep the middle of the curve below the cut height, renumbered from 1.
-  std::array<double, kTurnPointCount + 2> kx{}, ky{};
-  std::array<float, kTurnPointCount + 2> ks{};
+  std::array<double, kTurnPointCount + 2> kx, ky;
+  std::array<float, kTurnPointCount + 2> ks;
   int kept = 0;
   float s0 = 0;
   for (int i = 1; i <= n; ++i) {
@@ -81,7 +115,9 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
   // Slopes, normals and where each normal meets the centre line x = 0. The radii come from the
   // centres of the entry half and the apex (the exit half mirrors them), which need the normals
   // of points 1..cmid + 1 only.
-  std::array<double, kTurnPointCount + 2> m{}, nx{}, ny{}, g{}, b{}, xc{}, ycen{};
+  // Slopes, normals and centres are written for the points they are read at (slopes and centres
+  // start at 0 for a curve too short to have them).
+  std::array<double, kTurnPointCount + 2> m{}, nx, ny, g, b, xc{}, ycen{};
   std::array<float, kTurnPointCount + 2> r{};
   const int normals = std::min(cmid + 1, cn);
   const int centres = std::min(cmid, cn - 1);
@@ -114,9 +150,10 @@ TurnModel BuildTurnModel(double x0, double yc, int k, int q, int pointCount) {
       ycen[i] = b[i + 1];
     }
   }
-  r[cmid] = static_cast<float>(std::hypot(kx[cmid] - xc[cmid], ky[cmid] - ycen[cmid]));
+  const auto asFloat = [](double length) { return static_cast<float>(length); };
+  r[cmid] = StoredLength(kx[cmid] - xc[cmid], ky[cmid] - ycen[cmid], asFloat);
   for (int i = 1; i <= (cn - 1) / 2; ++i) {
-    r[i] = static_cast<float>(std::hypot(kx[i] - xc[i], ky[i] - ycen[i]));
+    r[i] = StoredLength(kx[i] - xc[i], ky[i] - ycen[i], asFloat);
     r[cn + 1 - i] = r[i];
   }
 
