@@ -111,12 +111,45 @@ void BM_RunLapSimulationCached(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
+// What a rebuild costs, piece by piece, on the same car and track: the turn model (0), the
+// banking's sine and cosine at its points (1), the braking envelope (2) and the top speed in
+// the turn (3). Each piece is rebuilt from the inputs the last calculation used.
+void BM_RebuildPiece(benchmark::State& state) {
+  Bench b;
+  LapContext ctx = b.Context();
+  CalculatePerformance(ctx);
+  const SpecStore& specs = b.specs;
+  const TrackValues track = ComputeTrackValues(specs.Value(kTrackLength), specs.Value(kTrackInfieldWidth),
+                                               specs.Value(kTrackBanking));
+  const VehicleConstants vc = ComputeVehicleConstants(specs, b.sim.air, nullptr);
+  const TurnModel& turn = b.lap.turn.model;
+  EnvelopeCache& cache = b.lap.envelope;
+  const double start = bench::ThreadCpuMicroseconds();
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0:
+        benchmark::DoNotOptimize(BuildTurnModel(track.x0, track.yc, track.k, track.q));
+        break;
+      case 1:
+        benchmark::DoNotOptimize(cache.banks.Update(vc, turn, true));
+        break;
+      case 2:
+        benchmark::DoNotOptimize(BuildCorneringEnvelope(vc, turn, cache.inputs, nullptr, &cache.banks));
+        break;
+      default:
+        benchmark::DoNotOptimize(TurnTopSpeed(vc, b.sim.torqueCurve, track.rref));
+    }
+  }
+  bench::ReportAgainstFloor(state, bench::ThreadCpuMicroseconds() - start, b.Floor());
+}
+
 void BM_CalculatePerformanceCached(benchmark::State& state) { Run(state, false); }
 void BM_CalculatePerformanceRebuilt(benchmark::State& state) { Run(state, true); }
 
 BENCHMARK(BM_CalculatePerformanceCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculatePerformanceRebuilt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunLapSimulationCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildPiece)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ovw

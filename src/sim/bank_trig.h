@@ -39,6 +39,18 @@ struct TurnBanks {
   std::array<BankTrig, kTurnPointCount + 2> at{};
   // Rebuilds when the model was rebuilt or the banking differs; true when it rebuilt.
   bool Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt);
+
+  // The same table filled point by point, for a builder that wants each point's sine and cosine
+  // worked out while it waits on its own arithmetic (the braking envelope): Stale tells whether
+  // the table must be filled again, Begin starts it with no point worked out, Point works one
+  // out (once), Finish works out the rest.
+  bool Stale(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt) const;
+  void Begin(const VehicleConstants& vc, const TurnModel& turn);
+  const BankTrig& Point(const VehicleConstants& vc, const TurnModel& turn, int i);
+  void Finish(const VehicleConstants& vc, const TurnModel& turn);
+
+ private:
+  std::array<bool, kTurnPointCount + 2> done_{};
 };
 
 }  // namespace ovw

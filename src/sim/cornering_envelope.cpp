@@ -121,9 +121,13 @@ double GripLimitedApexSpeed(const VehicleConstants& vc, double apexRadius, doubl
 
 }  // namespace
 
-CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
-                                         const EnvelopeInputs& inputs, BalanceGMemo* balanceG,
-                                         const TurnBanks* banks) {
+namespace {
+
+// The envelope from the apex back to the turn entry. banks, when given, is the finished table of
+// the turn's bankings; filling, when given, one being filled.
+CorneringEnvelope BuildEnvelope(const VehicleConstants& vc, const TurnModel& turn,
+                                const EnvelopeInputs& inputs, BalanceGMemo* balanceG, const TurnBanks* banks,
+                                TurnBanks* filling) {
   CorneringEnvelope env;
   const int mid = turn.Mid();
   if (turn.n < 1) return env;
@@ -164,11 +168,14 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
   const double m = inputs.transition;
   // The effective banking at point h, from the turn's table when there is one.
   const auto bankAt = [&](int h) {
+    if (filling) return filling->Point(vc, turn, h);
     return banks ? banks->at[h] : BankTrigOf(EffectiveBank(vc, theta, turn.r[h]));
   };
   char mark = ' ';
   for (int h = mid - 1; h >= 1; --h) {
     const int k = h + 1;
+    // The next point's banking does not wait for this point's speed.
+    if (filling && h > 1) filling->Point(vc, turn, h - 1);
     const double vk = env.speed[k];
     const double ad = kd * (1.47 * vk) * (1.47 * vk);
     const BankTrig bank = bankAt(h);
@@ -211,14 +218,33 @@ CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnM
   return env;
 }
 
+}  // namespace
+
+CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
+                                         const EnvelopeInputs& inputs, BalanceGMemo* balanceG,
+                                         const TurnBanks* banks) {
+  return BuildEnvelope(vc, turn, inputs, balanceG, banks, nullptr);
+}
+
+CorneringEnvelope BuildCorneringEnvelopeFilling(const VehicleConstants& vc, const TurnModel& turn,
+                                                const EnvelopeInputs& inputs, BalanceGMemo* balanceG,
+                                                TurnBanks& filling) {
+  return BuildEnvelope(vc, turn, inputs, balanceG, nullptr, &filling);
+}
+
 bool EnvelopeCache::Update(const VehicleConstants& vc, const TurnModel& turn, bool turnRebuilt,
                            const EnvelopeInputs& next) {
-  banks.Update(vc, turn, turnRebuilt);
-  if (built && !turnRebuilt && inputs == next) return false;
-  envelope = BuildCorneringEnvelope(vc, turn, next, &balanceG, &banks);
-  inputs = next;
-  built = true;
-  return true;
+  const bool banksStale = banks.Stale(vc, turn, turnRebuilt);
+  if (banksStale) banks.Begin(vc, turn);
+  const bool rebuild = !built || turnRebuilt || !(inputs == next);
+  if (rebuild) {
+    envelope = banksStale ? BuildCorneringEnvelopeFilling(vc, turn, next, &balanceG, banks)
+                          : BuildCorneringEnvelope(vc, turn, next, &balanceG, &banks);
+    inputs = next;
+    built = true;
+  }
+  if (banksStale) banks.Finish(vc, turn);
+  return rebuild;
 }
 
 }  // namespace ovw

@@ -57,6 +57,12 @@ EnvelopeInputs EnvelopeInputsOf(const VehicleConstants& vc, double topSpeedMph, 
 CorneringEnvelope BuildCorneringEnvelope(const VehicleConstants& vc, const TurnModel& turn,
                                          const EnvelopeInputs& inputs, BalanceGMemo* balanceG = nullptr,
                                          const TurnBanks* banks = nullptr);
+// As above with a bankings table that is being filled (TurnBanks::Begin done): each point's
+// banking is worked out one point ahead of where the envelope is, so the sine and cosine are
+// computed while the envelope waits on its divisions. The caller finishes the table.
+CorneringEnvelope BuildCorneringEnvelopeFilling(const VehicleConstants& vc, const TurnModel& turn,
+                                                const EnvelopeInputs& inputs, BalanceGMemo* balanceG,
+                                                TurnBanks& filling);
 
 // The engine-limited top speed in the turn, kept with the envelope and worked out again only
 // when the curve, the reference radius or a vehicle constant it reads has changed.

@@ -122,6 +122,17 @@ TEST(TurnBanks, HoldTheBankingOfEveryPoint) {
   steeper.bank = car.vc.bank * 1.5;
   EXPECT_TRUE(banks.Update(steeper, car.turn, false));
   check(steeper);
+  // The envelope cache fills its table while it builds the envelope: the same table, and the
+  // same envelope as one built from a finished table.
+  EnvelopeCache cache;
+  ASSERT_TRUE(cache.Update(steeper, car.turn, true, car.Inputs(112)));
+  banks = cache.banks;
+  check(steeper);
+  const CorneringEnvelope fromTable =
+      BuildCorneringEnvelope(steeper, car.turn, car.Inputs(112), nullptr, &banks);
+  EXPECT_EQ(std::memcmp(cache.envelope.speed.data(), fromTable.speed.data(), sizeof fromTable.speed), 0);
+  EXPECT_EQ(std::memcmp(cache.envelope.brakingG.data(), fromTable.brakingG.data(), sizeof fromTable.brakingG),
+            0);
 }
 
 // The envelope built with the kept bankings and BalanceG is the one built without them.
