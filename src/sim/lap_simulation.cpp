@@ -52,11 +52,13 @@ inline bool Usable(double x) { return std::fabs(x) <= FLT_MAX; }
 
 // IntFloor, inlined for the step loop: the whole number at or below, held within int (NaN is 0).
 inline int FloorToInt(double value) {
-  const double v = std::floor(value);
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
+  if (!(value > static_cast<double>(INT_MIN) && value < static_cast<double>(INT_MAX))) {
+    if (std::isnan(value)) return 0;
+    return value > 0 ? INT_MAX : INT_MIN;
+  }
+  // Inside int's range truncation toward zero is one instruction; a negative fraction steps down.
+  const int whole = static_cast<int>(value);
+  return whole > value ? whole - 1 : whole;
 }
 
 // The car's state, which the step loop changes.
@@ -191,10 +193,11 @@ class LapRun {
   }
 
   // Run-time errors. GuardOf checks the members a stage changes and, only when one is not
-  // finite, looks at everything.
+  // finite, looks at everything. x - x is 0 for every finite x and NaN for an infinity or a NaN,
+  // so one comparison of the sum answers for all of them without a branch each.
   template <typename... Members>
   bool GuardOf(int stage, Members... members) {
-    if ((std::isfinite(d_.*members) && ...)) return true;
+    if (((d_.*members - d_.*members) + ...) == 0) return true;
     return Guard(stage);
   }
   bool Guard(int stage);
