@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/local_time.h"
+
 namespace ovw {
 
 namespace {
@@ -318,15 +320,21 @@ PrintBlock TableBlock(const std::vector<std::string>& headings, const std::vecto
   return block;
 }
 
-std::string PrintDateTime(Clock& clock) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(clock.Now());
-  std::tm local{};
-  localtime_r(&t, &local);
+std::string PrintDate(const std::tm& local) {
+  return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
+         std::to_string(local.tm_year + 1900);
+}
+
+std::string PrintTime(const std::tm& local) {
   const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
   auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
-         std::to_string(local.tm_year + 1900) + "  " + std::to_string(hour12) + ":" + two(local.tm_min) +
-         ":" + two(local.tm_sec) + (local.tm_hour < 12 ? " am" : " pm");
+  return std::to_string(hour12) + ":" + two(local.tm_min) + ":" + two(local.tm_sec) +
+         (local.tm_hour < 12 ? " am" : " pm");
+}
+
+std::string PrintDateTime(Clock& clock) {
+  const std::tm local = LocalTime(clock.Now());
+  return PrintDate(local) + "  " + PrintTime(local);
 }
 
 PrintResult PrintAndReport(Printer& printer, Dialogs& dialogs, const PrintDocument& document) {

@@ -4,6 +4,7 @@
 // pages this makes, so the breaks are the same on paper, in a PDF and in the tests.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,10 @@ PrintBlock PictureBlock(PrintPicture picture);
 PrintBlock TableBlock(const std::vector<std::string>& headings, const std::vector<int>& widths,
                       const std::vector<bool>& alignRight, const std::vector<std::vector<std::string>>& rows);
 
-// The head's date and time at the clock's present time in local time: "12/13/2026  9:05:12 pm".
+// The date and the time printed at the head of a page: "12/13/2026" and "9:05:12 pm".
+std::string PrintDate(const std::tm& local);
+std::string PrintTime(const std::tm& local);
+// Both at the clock's present time in local time: "12/13/2026  9:05:12 pm".
 std::string PrintDateTime(Clock& clock);
 
 // Prints and says so when the printout could not be made (a cancelled print is no news).

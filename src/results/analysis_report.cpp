@@ -103,8 +103,6 @@ class ReportWriter {
   AnalysisReportText& report_;
 };
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
 }  // namespace
 
 void ReportPages::AddBlock(int lines, size_t reportLength) {
@@ -263,11 +261,8 @@ AnalysisReportText AnalysisReport(const ProgramFolder& folder, const AnalysisInp
 
 PrintDocument AnalysisReportDocument(const AnalysisReportText& report, const std::string& vehicleName,
                                      const std::tm& local, int orientation) {
-  const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-  const std::string date = std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
-                           std::to_string(local.tm_year + 1900);
-  const std::string time = std::to_string(hour12) + ":" + TwoDigits(local.tm_min) + ":" +
-                           TwoDigits(local.tm_sec) + (local.tm_hour < 12 ? " am" : " pm");
+  const std::string date = PrintDate(local);
+  const std::string time = PrintTime(local);
   const std::string banner = std::string(kProgramName) + " " + kProgramVersion + "  Lap Performance Analysis";
   std::string vehicle = "Veh: " + vehicleName;
   if (vehicle.size() > kHeaderColumn - 1) vehicle.resize(kHeaderColumn - 1);

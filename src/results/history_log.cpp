@@ -6,16 +6,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/local_time.h"
+
 namespace ovw {
 
 namespace {
-
-std::tm LocalTime(std::chrono::system_clock::time_point when) {
-  std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm;
-}
 
 std::string ClockText(const std::tm& tm) {
   int hour = tm.tm_hour % 12;

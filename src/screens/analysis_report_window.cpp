@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/text_file.h"
+#include "platform/local_time.h"
 #include "platform/print_layout.h"
 #include "results/results_display.h"
 
@@ -18,11 +19,8 @@ AnalysisReportText AnalysisReportForLap(const AppState& state) {
 }
 
 PrintDocument AnalysisReportPrintout(AppState& state, const AnalysisReportText& report) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(state.ports.clock->Now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  return AnalysisReportDocument(report, state.core.specs.DisplayName(kKindVehicle), local,
-                                state.core.config.printerOrientation);
+  return AnalysisReportDocument(report, state.core.specs.DisplayName(kKindVehicle),
+                                LocalTime(state.ports.clock->Now()), state.core.config.printerOrientation);
 }
 
 void AnalyzePerformance(AppState& state, AnalysisReportView& view) {

@@ -12,6 +12,10 @@ bool StartedByTorqwell(const CoreState& core) {
   return core.startedByTorqwell || IsEngineProgramMode(core.startMode);
 }
 
+bool TorqwellCommandsShown(const CoreState& core) {
+  return StartedByTorqwell(core) && !IsAutomatic(core.startMode);
+}
+
 bool LoadFromTorqwell(AppState& state, EngineScreen& screen, const std::function<void()>& openSwitchWindow) {
   const auto startTorqwell = [&openSwitchWindow] {
     if (openSwitchWindow) openSwitchWindow();

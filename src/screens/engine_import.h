@@ -27,6 +27,9 @@ inline constexpr char kCurveUnreadableText[] =
 
 // Torqwell started this run, or its curve was loaded in it.
 bool StartedByTorqwell(const CoreState& core);
+// Whether the commands that return to Torqwell are shown: Torqwell started the program or sent
+// a curve, and a window is there to show them in (not the automatic mode).
+bool TorqwellCommandsShown(const CoreState& core);
 
 // The whole command. The screen's fields are stored first and loaded again after an import.
 // openSwitchWindow opens the "Switch to Engine Program" window when the racer asks to start

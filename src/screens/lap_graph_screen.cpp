@@ -9,6 +9,8 @@
 
 #include "core/spec_screen.h"
 #include "core/text_number.h"
+#include "platform/local_time.h"
+#include "platform/print_layout.h"
 #include "results/history_recorder.h"
 
 namespace ovw {
@@ -109,17 +111,11 @@ std::optional<std::string> GraphScalesForm::Ok(LapGraph& graph) {
 GraphPageHeader GraphPageHeaderOf(AppState& state) {
   GraphPageHeader h;
   h.vehicle = state.core.specs.DisplayName(kKindVehicle);
-  const std::time_t t = std::chrono::system_clock::to_time_t(state.ports.clock->Now());
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm tm = LocalTime(state.ports.clock->Now());
   char date[16];
   std::strftime(date, sizeof date, "%m-%d-%Y", &tm);
   h.date = date;
-  const int hour12 = tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12;
-  char time[24];
-  std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour12, tm.tm_min, tm.tm_sec,
-                tm.tm_hour < 12 ? "am" : "pm");
-  h.time = time;
+  h.time = PrintTime(tm);
   return h;
 }
 

@@ -163,7 +163,7 @@ void MainScreen::EveryActivation() {
     view_->SetTitle(Title());
     view_->SetHelpLine(kHelpLineOnActivation);
     view_->SetComment(core.specs.comments[kKindVehicle]);
-    view_->SetTorqwellCommandsVisible(StartedByTorqwell(core) && !IsAutomatic(core.startMode));
+    view_->SetTorqwellCommandsVisible(TorqwellCommandsShown(core));
     view_->RefreshSummary();
   }
   if (core.config.beginnerLevel != 0) ShowBeginnerMessageOnce(*state_.ports.dialogs, beginnerMessageShown_);

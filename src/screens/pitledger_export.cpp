@@ -27,7 +27,8 @@ constexpr int kRearLastField = 26;
 // A computed value shown on a screen: its text, or "blank data" when the screen has none.
 std::string ResultLine(const std::string& text) { return text.empty() ? kBlankData : text; }
 
-// Everything the two screens and the report touch while they work, put back afterwards.
+// Everything the two screens, the report and a re-read of Pitledger's vehicle touch while they
+// work, put back afterwards.
 class ExportSnapshot {
  public:
   explicit ExportSnapshot(AppState& app)
@@ -189,8 +190,7 @@ void PitledgerChangesAbandoned(AppState& app) {
     RemoveExport(app);
     return;
   }
-  SpecStore kept = app.core.specs;
-  const TBarReferenceLength keptTBar = app.files.tBarReferenceLength;
+  ExportSnapshot keep(app);
   FileContext ctx{app.core.folder, app.core.specs, app.files, *app.ports.dialogs};
   if (ReadSpecLines(ctx, kKindVehicle, OpenMode::WorkingCopy, *sent, in).Ok()) {
     WritePitledgerResults(app);
@@ -201,8 +201,6 @@ void PitledgerChangesAbandoned(AppState& app) {
                                    ") could not be read again, so no results are sent back to Pitledger.",
                                Icon::Warning);
   }
-  app.core.specs = kept;
-  app.files.tBarReferenceLength = keptTBar;
 }
 
 }  // namespace ovw

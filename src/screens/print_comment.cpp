@@ -2,19 +2,9 @@
 #include "screens/print_comment.h"
 
 #include "core/text_number.h"
+#include "platform/local_time.h"
 
 namespace ovw {
-
-namespace {
-
-std::tm LocalNow(Clock& clock) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(clock.Now());
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
-}  // namespace
 
 std::optional<std::string> AskPrintedComment(Dialogs& dialogs, const char* title) {
   std::optional<std::string> answer = dialogs.Input(title, kPrintedCommentPrompt, " ");
@@ -40,12 +30,13 @@ std::string PrintFooter(const std::string& vehicleName, const std::tm& local, co
 
 std::string PrintFooter(const std::string& vehicleName, Clock& clock, const std::string& comment,
                         const std::string& componentComment) {
-  return PrintFooter(vehicleName, LocalNow(clock), comment, componentComment);
+  return PrintFooter(vehicleName, LocalTime(clock.Now()), comment, componentComment);
 }
 
 std::string ReportVehicleLine(std::string vehicleName, Clock* clock) {
   for (char& c : vehicleName) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  return "Vehicle: " + vehicleName + "      " + (clock ? FooterDateTime(LocalNow(*clock)) : std::string());
+  return "Vehicle: " + vehicleName + "      " +
+         (clock ? FooterDateTime(LocalTime(clock->Now())) : std::string());
 }
 
 std::string OneLineComment(const std::string& comment) {

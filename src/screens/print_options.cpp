@@ -49,8 +49,7 @@ const char* PrintScreenName(int screen) {
 }
 
 bool PrintChoices::AnyChosen() const {
-  return results || notes || specs || comments || history ||
-         std::any_of(worksheets.begin(), worksheets.end(), [](bool w) { return w; });
+  return AnyKept() || std::any_of(worksheets.begin(), worksheets.end(), [](bool w) { return w; });
 }
 
 PrintChoices ChoicesFromConfig(const ConfigFile& config) {
@@ -196,8 +195,7 @@ PrintDocument BuildPrintout(AppState& state, const PrintChoices& choices, const 
     if (!choices.worksheets[static_cast<std::size_t>(s)]) continue;
     if (std::optional<PrintPage> page = screens.RenderScreen(s, true)) add(ScreenPrintBlocks(*page, true));
   }
-  if (!choices.results && !choices.notes && !choices.specs && !choices.comments && !choices.history)
-    doc.title = "Blank Worksheet";
+  if (!choices.AnyKept()) doc.title = "Blank Worksheet";
   return doc;
 }
 
@@ -231,7 +229,7 @@ std::optional<PrintDocument> PrintOptions::Prepare() {
   std::optional<std::string> comment = AskPrintedComment(dialogs);
   if (!comment) return std::nullopt;
   // Worksheets alone leave the kept choices as they were.
-  if (choices_.results || choices_.notes || choices_.specs || choices_.comments || choices_.history) {
+  if (choices_.AnyKept()) {
     KeepChoices(choices_, state_.core.config);
   } else {
     state_.core.config.printerOrientation = choices_.landscape ? 2 : 1;

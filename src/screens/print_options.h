@@ -46,6 +46,9 @@ struct PrintChoices {
   std::array<bool, kPrintScreenCount> worksheets{};
   bool landscape = false;
 
+  // Any of the five kept choices.
+  bool AnyKept() const { return results || notes || specs || comments || history; }
+  // Anything at all, blank worksheets included.
   bool AnyChosen() const;
 };
 

@@ -18,12 +18,24 @@ std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::ti
          (banking.empty() ? "0" : banking) + " deg banking    Run: " + HistoryDateTime(when);
 }
 
+void FillResultsGrid(AppState& state) {
+  state.results.grid = BuildResultsGrid(state.lap.results);
+  state.results.gridFilled = true;
+}
+
+void ReviewShownRun(AppState& state) {
+  ResultsState& results = state.results;
+  RunReview review = ReviewRun(state.core.specs, results.grid, state.lap.results.lastResultRow,
+                               CurvePeaks(state.sim.torqueCurve));
+  results.statistics = review.statistics;
+  results.notes = std::move(review.notes);
+  AddLimitWarnings(results.notes, SpecLimitWarnings(state.core.folder, state.core.specs));
+}
+
 ResultsWindow::ResultsWindow(AppState& state, ResultsWindowView& view, ResultsWindowHooks hooks)
     : state_(state), view_(view), hooks_(std::move(hooks)) {}
 
-bool ResultsWindow::TorqwellVisible() const {
-  return StartedByTorqwell(state_.core) && !IsAutomatic(state_.core.startMode);
-}
+bool ResultsWindow::TorqwellVisible() const { return TorqwellCommandsShown(state_.core); }
 
 void ResultsWindow::ShowResults() {
   ResultsState& results = state_.results;
@@ -33,15 +45,14 @@ void ResultsWindow::ShowResults() {
   view_.SetCaption("");
   const auto now = state_.ports.clock->Now();
   view_.SetRunLine(ResultsRunLine(state_.core.specs, now));
-  results.grid = BuildResultsGrid(state_.lap.results);
-  results.gridFilled = true;
+  FillResultsGrid(state_);
   view_.SetGrid(results.grid);
 
   AskAboutDataAmount();
 
   view_.SetLapTimeLabels(LapTimeLabelsFor(state_.history.log));
 
-  MakeNotes();
+  ReviewShownRun(state_);
   view_.SetNotesCaption(results.notes.summary);
 
   view_.SetHistoryDisplay(state_.core.config.historyDisplayMode);
@@ -71,15 +82,6 @@ void ResultsWindow::AskAboutDataAmount() {
   if (auto index = FinerShowDataIndex(*items, specs.PickIndex(kDataOutput), last)) {
     specs.SetText(kDataOutput, PlainNumber(*index));
   }
-}
-
-void ResultsWindow::MakeNotes() {
-  ResultsState& results = state_.results;
-  RunReview review = ReviewRun(state_.core.specs, results.grid, state_.lap.results.lastResultRow,
-                               CurvePeaks(state_.sim.torqueCurve));
-  results.statistics = review.statistics;
-  results.notes = std::move(review.notes);
-  AddLimitWarnings(results.notes, SpecLimitWarnings(state_.core.folder, state_.core.specs));
 }
 
 void ResultsWindow::ShowTips() {

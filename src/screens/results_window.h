@@ -55,6 +55,11 @@ struct ResultsWindowHooks {
 // and when the run ended.
 std::string ResultsRunLine(const SpecStore& specs, std::chrono::system_clock::time_point when);
 
+// The last run's table as the results window shows it (the grid, marked filled).
+void FillResultsGrid(AppState& state);
+// The run shown in the grid reviewed: its statistics and its notes, spec-limit warnings included.
+void ReviewShownRun(AppState& state);
+
 class ResultsWindow {
  public:
   // Reads the last run's table (state.lap) and the history log, whose newest entries are this
@@ -87,7 +92,6 @@ class ResultsWindow {
 
  private:
   void AskAboutDataAmount();
-  void MakeNotes();
   void ShowTips();
 
   AppState& state_;

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/text_file.h"
+#include "platform/local_time.h"
 #include "platform/ports.h"
 #include "platform/print_layout.h"
 
@@ -26,10 +27,7 @@ const char* TitleOf(SuspensionReportKind kind) {
 }
 
 std::string IsoDate(Clock& clock) {
-  const auto now = clock.Now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm tm = LocalTime(clock.Now());
   char buf[16];
   std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
   return buf;

@@ -144,18 +144,27 @@ std::optional<std::string> EngineProgramSwitch::Seek(const std::string& executab
   return std::filesystem::path(*found).parent_path().string();
 }
 
-bool EngineProgramSwitch::LookForIt() {
-  if (choice_ == kCustomEngineProgram && !CustomExecutableValid()) {
-    dialogs_.Message("", std::string(kExecutableNameText) + "\n\n" + kExecutableRetryText, Icon::Warning);
-    return false;
-  }
+bool EngineProgramSwitch::CheckCustomExecutable() {
+  if (choice_ != kCustomEngineProgram || CustomExecutableValid()) return true;
+  dialogs_.Message("", std::string(kExecutableNameText) + "\n\n" + kExecutableRetryText, Icon::Warning);
+  return false;
+}
+
+bool EngineProgramSwitch::SeekChosen() {
   const std::optional<std::string> folder = Seek(Executable(choice_));
-  if (!folder) {
+  if (!folder) return false;
+  // A folder found is kept at once, whatever the racer does with the window afterwards.
+  folders_[choice_] = *folder;
+  config_.companionFolders[choice_] = *folder;
+  return true;
+}
+
+bool EngineProgramSwitch::LookForIt() {
+  if (!CheckCustomExecutable()) return false;
+  if (!SeekChosen()) {
     dialogs_.Message("", kVehicleProgramNotLocatedText, Icon::Information);
     return false;
   }
-  folders_[choice_] = *folder;
-  config_.companionFolders[choice_] = *folder;
   return true;
 }
 
@@ -176,10 +185,7 @@ SwitchOutcome EngineProgramSwitch::OkSwitch() {
       dialogs_.Message("", kCustomFieldsMissingText, Icon::Warning);
       return SwitchOutcome::kInvalid;
     }
-    if (!CustomExecutableValid()) {
-      dialogs_.Message("", std::string(kExecutableNameText) + "\n\n" + kExecutableRetryText, Icon::Warning);
-      return SwitchOutcome::kInvalid;
-    }
+    if (!CheckCustomExecutable()) return SwitchOutcome::kInvalid;
   }
   Commit();
   if (launcher_.ActivateWindow(Title(choice_))) return SwitchOutcome::kRaised;
@@ -187,11 +193,7 @@ SwitchOutcome EngineProgramSwitch::OkSwitch() {
   if (dialogs_.Ask(kProgramNotFoundTitle, ProgramNotFoundText(Executable(choice_)), Buttons::YesNo,
                    Answer::Yes) != Answer::Yes)
     return SwitchOutcome::kNotFound;
-  if (const std::optional<std::string> folder = Seek(Executable(choice_))) {
-    folders_[choice_] = *folder;
-    config_.companionFolders[choice_] = *folder;
-    if (Start(choice_)) return SwitchOutcome::kStarted;
-  }
+  if (SeekChosen() && Start(choice_)) return SwitchOutcome::kStarted;
   dialogs_.Message("", kTorqwellNotLocatedText, Icon::Information);
   return SwitchOutcome::kNotFound;
 }

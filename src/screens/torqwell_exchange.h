@@ -105,7 +105,13 @@ class EngineProgramSwitch {
 
  private:
   bool CustomExecutableValid() const;
+  // The custom entry's executable name, when it is the one chosen: false (and the racer told)
+  // when it is not a plain file name.
+  bool CheckCustomExecutable();
   std::optional<std::string> Seek(const std::string& executable);
+  // File Seek for the chosen entry's executable; the folder found becomes its folder. True when
+  // found.
+  bool SeekChosen();
   bool Start(int entry);
   void Commit();
 

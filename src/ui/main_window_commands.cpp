@@ -166,7 +166,7 @@ void MainWindow::RefreshAfterVehicleChange() {
   SetTitle(model_.Title());
   SetComment(state_.core.specs.comments[kKindVehicle]);
   // A curve loaded from Torqwell makes its Return command appear.
-  SetTorqwellCommandsVisible(StartedByTorqwell(state_.core) && !IsAutomatic(state_.core.startMode));
+  SetTorqwellCommandsVisible(TorqwellCommandsShown(state_.core));
   RefreshSummary();
 }
 

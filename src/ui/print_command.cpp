@@ -8,10 +8,10 @@
 #include "files/batch_read.h"
 #include "platform/unattended_dialogs.h"
 #include "results/history_log.h"
-#include "results/results_notes.h"
 #include "screens/analysis_report_window.h"
 #include "screens/lap_graph_screen.h"
 #include "screens/print_options.h"
+#include "screens/results_window.h"
 #include "screens/suspension_reports.h"
 #include "sim/input_checks.h"
 #include "sim/lap_simulation.h"
@@ -54,14 +54,8 @@ int CalculateLap(AppState& state, std::string& problem) {
     problem = out.message.empty() ? "The calculation was abandoned." : out.message;
     return kPrintAbandoned;
   }
-  ResultsState& results = state.results;
-  results.grid = BuildResultsGrid(state.lap.results);
-  results.gridFilled = true;
-  RunReview review = ReviewRun(state.core.specs, results.grid, state.lap.results.lastResultRow,
-                               CurvePeaks(state.sim.torqueCurve));
-  results.statistics = review.statistics;
-  results.notes = std::move(review.notes);
-  AddLimitWarnings(results.notes, SpecLimitWarnings(state.core.folder, state.core.specs));
+  FillResultsGrid(state);
+  ReviewShownRun(state);
   return kPrintWritten;
 }
 

@@ -46,10 +46,6 @@ QLabel* LabelBox(QWidget* parent, const char* name, Qt::Alignment align) {
   return label;
 }
 
-}  // namespace
-
-namespace {
-
 // The window's "Torqwell": back to Torqwell's window, or the switch window when it is gone.
 ResultsWindowHooks TorqwellHooks(AppState& state, QWidget* window) {
   ResultsWindowHooks hooks;
